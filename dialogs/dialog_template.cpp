@@ -1,0 +1,86 @@
+#include "dialogs/dialog_template.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace vix {
+namespace {
+
+const std::string kEmpty;
+
+// A whole decimal number; a minus sign only where the range allows it.
+std::optional<long> ParseNumber(const std::string& text, long min) {
+  if (text.empty()) return std::nullopt;
+  size_t i = 0;
+  if (text[0] == '-') {
+    if (min >= 0) return std::nullopt;
+    i = 1;
+  }
+  if (i == text.size() || text.size() - i > 9) return std::nullopt;
+  for (size_t k = i; k < text.size(); ++k)
+    if (text[k] < '0' || text[k] > '9') return std::nullopt;
+  return std::strtol(text.c_str(), nullptr, 10);
+}
+
+std::string RangeMessage(long min, long max) {
+  char buf[96];
+  std::snprintf(buf, sizeof buf, "Hodnota není v intervalu od %ld do %ld.", min, max);
+  return buf;
+}
+
+}  // namespace
+
+const ControlValue* DialogValues::Find(ControlId id) const {
+  auto it = values_.find(id);
+  return it == values_.end() ? nullptr : &it->second;
+}
+
+const std::string& DialogValues::Text(ControlId id) const {
+  const ControlValue* v = Find(id);
+  return v ? v->text : kEmpty;
+}
+
+bool DialogValues::Checked(ControlId id) const {
+  const ControlValue* v = Find(id);
+  return v && v->checked;
+}
+
+bool DialogValues::Enabled(ControlId id) const {
+  const ControlValue* v = Find(id);
+  return !v || v->enabled;
+}
+
+long DialogValues::Number(ControlId id) const {
+  const std::string& t = Text(id);
+  if (t.empty()) return -1;
+  return std::strtol(t.c_str(), nullptr, 10);
+}
+
+const ControlTemplate* DialogTemplate::FindControl(ControlId id) const {
+  for (const auto& c : controls)
+    if (c.id == id) return &c;
+  return nullptr;
+}
+
+std::optional<RangeRefusal> CheckRanges(const DialogTemplate& dialog,
+                                        const DialogValues& values) {
+  for (const auto& c : dialog.controls) {
+    if (c.kind != ControlKind::Number && c.kind != ControlKind::OptionalNumber) continue;
+    if (!values.Enabled(c.id)) continue;
+    const std::string& text = values.Text(c.id);
+    if (text.empty() && c.kind == ControlKind::OptionalNumber) continue;
+    auto n = ParseNumber(text, c.min);
+    if (!n || *n < c.min || *n > c.max) return RangeRefusal{c.id, RangeMessage(c.min, c.max)};
+  }
+  return std::nullopt;
+}
+
+void SelectRadio(const DialogTemplate& dialog, DialogValues& values, ControlId id) {
+  const ControlTemplate* chosen = dialog.FindControl(id);
+  if (!chosen) return;
+  for (const auto& c : dialog.controls)
+    if (c.kind == ControlKind::Radio && c.group == chosen->group)
+      values.SetChecked(c.id, c.id == id);
+}
+
+}  // namespace vix

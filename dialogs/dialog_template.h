@@ -1,0 +1,115 @@
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/platform_types.h"
+
+namespace vix {
+
+class Platform;
+
+using ControlId = std::uint16_t;
+constexpr ControlId kIdOk = 1;
+constexpr ControlId kIdCancel = 2;
+
+enum class ControlKind {
+  Static,           // a label
+  Text,             // text field of `capacity` bytes (capacity - 1 characters)
+  Number,           // numeric field, empty text refused
+  OptionalNumber,   // numeric field, empty text yields -1
+  Check,
+  Radio,            // radio button; `group` ties a set together
+  Combo,            // text field with a drop-down list of `items`
+  List,             // list box, one choice
+  Button,           // push button; OK is kIdOk, Cancel kIdCancel
+  Frame,            // framed grey panel (raised or sunken)
+  ColorButton,      // colour swatch opening the colour picker
+  ImageNameButton,  // picture name opening the image file dialog
+};
+
+// One control of a dialog template. Geometry is in dialog units.
+struct ControlTemplate {
+  ControlId id = 0;
+  ControlKind kind = ControlKind::Static;
+  std::string label;  // UTF-8
+  int x = 0, y = 0, width = 0, height = 0;
+  int capacity = 0;           // Text / Combo: bytes including the NUL
+  long min = 0, max = 0;      // Number / OptionalNumber
+  int group = 0;              // Radio
+  bool sunken = false;        // Frame
+  std::vector<std::string> items;  // Combo / List fixed choices (UTF-8)
+};
+
+// The live state of one control while a dialog runs. Texts are cp1250,
+// because they go into documents or are searched in them.
+struct ControlValue {
+  std::string text;
+  bool checked = false;
+  int selected = -1;                 // List / Combo: chosen index
+  std::vector<std::string> items;    // Combo history / List rows (cp1250)
+  bool enabled = true;
+  Rgb color = 0;                     // ColorButton
+  Rgb default_color = 0;             // ColorButton: shown while not defined
+  bool defined = false;              // ColorButton / ImageNameButton
+};
+
+// The values of all controls of a running dialog, keyed by control id.
+class DialogValues {
+ public:
+  ControlValue& operator[](ControlId id) { return values_[id]; }
+  const ControlValue* Find(ControlId id) const;
+  bool Has(ControlId id) const { return values_.count(id) != 0; }
+
+  const std::string& Text(ControlId id) const;
+  void SetText(ControlId id, std::string text) { values_[id].text = std::move(text); }
+  bool Checked(ControlId id) const;
+  void SetChecked(ControlId id, bool on) { values_[id].checked = on; }
+  // A numeric field's value: its text as a number, -1 when empty.
+  long Number(ControlId id) const;
+  void SetNumber(ControlId id, long n) { values_[id].text = std::to_string(n); }
+  void Enable(ControlId id, bool on) { values_[id].enabled = on; }
+  bool Enabled(ControlId id) const;
+
+  const std::map<ControlId, ControlValue>& All() const { return values_; }
+
+ private:
+  std::map<ControlId, ControlValue> values_;
+};
+
+// A dialog = template + rules. The platform renders the template, applies
+// the user's changes to DialogValues, calls `on_change` after each change
+// and `on_click` for buttons other than OK and Cancel, and closes on OK only
+// when `CheckRanges` finds nothing to refuse.
+struct DialogTemplate {
+  std::string name;     // resource name as the program knows it ("LINKDIAL")
+  std::string caption;  // UTF-8
+  int width = 0, height = 0;
+  std::vector<ControlTemplate> controls;
+  std::function<void(DialogValues&, ControlId changed)> on_change;
+  std::function<void(DialogValues&, ControlId clicked, Platform&)> on_click;
+  // Extra check run on OK after the range checks; a message refuses OK.
+  std::function<std::optional<std::string>(const DialogValues&)> on_ok;
+
+  const ControlTemplate* FindControl(ControlId id) const;
+};
+
+// The refusal of a numeric range check: the field and the message text.
+struct RangeRefusal {
+  ControlId id;
+  std::string message;  // UTF-8, shown with caption "Validator"
+};
+
+// Checks every numeric field as OK does; the first refusal or nothing.
+std::optional<RangeRefusal> CheckRanges(const DialogTemplate& dialog,
+                                        const DialogValues& values);
+
+// Switches a radio button on and the other buttons of its group off.
+void SelectRadio(const DialogTemplate& dialog, DialogValues& values, ControlId id);
+
+constexpr const char* kValidatorCaption = "Validator";
+
+}  // namespace vix

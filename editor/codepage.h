@@ -1,0 +1,26 @@
+#pragma once
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace vix {
+
+// Conversions between document text (cp1250 bytes) and UTF-8, used only at
+// the edges: dialogs, clipboard, painting, messages, script input.
+
+char32_t Cp1250ToUnicode(unsigned char byte);
+// The cp1250 byte of a code point, or nothing when it has no cp1250 form.
+std::optional<unsigned char> UnicodeToCp1250(char32_t code_point);
+
+std::string Cp1250ToUtf8(std::string_view cp1250);
+// Nothing when a character has no cp1250 form or the UTF-8 is malformed.
+std::optional<std::string> Utf8ToCp1250(std::string_view utf8);
+// As above, but a character without a cp1250 form becomes a numeric
+// character reference ("&#269;"), never "?". Malformed bytes are dropped.
+std::string Utf8ToCp1250WithReferences(std::string_view utf8);
+
+// Decodes one UTF-8 sequence at `pos`, advancing it; nothing when malformed.
+std::optional<char32_t> DecodeUtf8(std::string_view utf8, std::size_t& pos);
+void AppendUtf8(std::string& out, char32_t code_point);
+
+}  // namespace vix

@@ -1,0 +1,119 @@
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "editor/document_observer.h"
+
+namespace vix {
+
+class Platform;
+
+enum class LineEndStyle { Dos, Unix };
+
+constexpr std::uint16_t kMaxTextLength = 64000;
+constexpr std::uint16_t kNoLine = 65535;
+
+// The text of one open document and the operations every other part of the
+// program uses to read and change it.
+//
+// Contracts: the text is cp1250 without NUL bytes, at most kMaxTextLength
+// characters; a line break is CR LF whatever the file's style; a selection
+// end never lies between the CR and the LF of a line break; after every
+// operation SelStart <= SelEnd.
+class DocumentWindow {
+ public:
+  DocumentWindow(Platform& platform, std::string file_name);
+
+  void SetObserver(DocumentObserver* observer) { observer_ = observer; }
+  Platform& platform() const { return platform_; }
+
+  // Selection.
+  std::uint16_t SelStart() const { return sel_start_; }
+  std::uint16_t SelEnd() const { return sel_end_; }
+  bool SelReversed() const { return sel_reversed_; }
+  void SetSelReversed(bool reversed) { sel_reversed_ = reversed; }
+  // The caret stands at SelStart when the selection was made backwards.
+  std::uint16_t CaretPos() const { return sel_reversed_ ? sel_start_ : sel_end_; }
+  bool SetSelection(std::uint16_t start, std::uint16_t end);
+
+  // Editing.
+  bool InsertText(std::string_view text);
+  bool DeleteSelection();
+  bool DeleteRange(std::uint16_t start, std::uint16_t end);
+  bool DeleteLine(std::uint16_t line);
+  void ClearText();
+  bool CanUndo() const { return undo_text_.has_value(); }
+  void Undo();
+
+  // Reading.
+  const std::string& Text() const { return text_; }
+  std::uint16_t GetTextLength() const { return static_cast<std::uint16_t>(text_.size()); }
+  std::string GetSubText(std::uint16_t start, std::uint16_t end) const;
+  std::uint16_t GetLineCount() const;
+  std::uint16_t GetLineFromPos(std::uint16_t pos) const;
+  std::uint16_t GetLineStart(std::uint16_t line) const;
+  std::uint16_t GetLineLength(std::uint16_t line) const;
+  // Copies at most size - 1 characters of the line; true when all fitted.
+  bool GetLine(std::string& out, std::size_t size, std::uint16_t line) const;
+  std::string LineText(std::uint16_t line) const;
+  std::uint16_t GetLineStartOf(std::uint16_t pos) const;
+
+  // Clipboard commands.
+  void CutToClipboard();
+  void CopyToClipboard();
+  void PasteFromClipboard();
+
+  // Re-breaks lines longer than the view from `from` on; see auto_wrap.cpp.
+  void AutoWrap(std::uint16_t from);
+  // Columns that fit the view; AutoWrap breaks lines longer than this.
+  void SetWrapWidth(std::uint16_t columns) { wrap_width_ = columns; }
+  std::uint16_t WrapWidth() const { return wrap_width_; }
+
+  // State.
+  bool IsModified() const { return modified_; }
+  void ClearModified() { modified_ = false; }
+  void SetModified() { modified_ = true; }
+  const std::string& FileName() const { return file_name_; }  // empty: none
+  void SetFileName(std::string_view name);
+  std::string Caption() const;
+  bool IsUntitled() const { return is_untitled_; }
+  void SetUntitled(bool untitled) { is_untitled_ = untitled; }
+  LineEndStyle Style() const { return line_end_style_; }
+  void SetStyle(LineEndStyle style) { line_end_style_ = style; }
+  std::uint16_t TopLine() const { return top_line_; }
+  void SetTopLine(std::uint16_t line) { top_line_ = line; }
+  int RegistrySlot() const { return registry_slot_; }
+  void SetRegistrySlot(int slot) { registry_slot_ = slot; }
+
+  // View hooks, forwarded to the observer when there is one.
+  void RepaintAll();
+  void RepaintLines(std::uint16_t first, std::uint16_t last);
+  void HideCaret();
+  void ShowCaret();
+  void ScrollCaretIntoView();
+
+ private:
+  void RepaintSelectionLines();
+  void Splice(std::uint16_t pos, std::uint16_t remove, std::string_view insert);
+
+  Platform& platform_;
+  DocumentObserver* observer_ = nullptr;
+  std::string text_;
+  std::uint16_t sel_start_ = 0, sel_end_ = 0;
+  bool sel_reversed_ = false;
+  bool modified_ = false;
+  std::string file_name_;
+  bool is_untitled_ = true;
+  LineEndStyle line_end_style_ = LineEndStyle::Dos;
+  std::optional<std::string> undo_text_;
+  std::uint16_t undo_pos_ = 0;
+  std::uint16_t top_line_ = 0;
+  std::uint16_t wrap_width_ = 80;
+  int registry_slot_ = -1;
+};
+
+constexpr const char* kUntitledCaption = "(Nepojmenovaný)";
+
+}  // namespace vix

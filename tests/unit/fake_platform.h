@@ -1,0 +1,81 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "dialogs/dialog_template.h"
+#include "platform/platform.h"
+
+namespace vix::test {
+
+// A platform that records what the core asked and answers from queues.
+class FakePlatform : public Platform {
+ public:
+  struct Message {
+    MessageIcon icon;
+    MessageButtons buttons;
+    std::string caption, text;
+  };
+  std::vector<Message> messages;
+  std::vector<MessageAnswer> answers;  // used front to back; default Cancel/No/Ok
+  int beeps = 0;
+  std::string clipboard;
+  bool has_clipboard = false;
+  bool clipboard_fails = false;
+  std::vector<std::string> launched;
+  ClockTime clock;
+
+  MessageAnswer ShowMessage(MessageIcon icon, MessageButtons buttons, std::string_view caption,
+                            std::string_view text) override {
+    messages.push_back({icon, buttons, std::string(caption), std::string(text)});
+    if (!answers.empty()) {
+      auto a = answers.front();
+      answers.erase(answers.begin());
+      return a;
+    }
+    return buttons == MessageButtons::Ok ? MessageAnswer::Ok
+           : buttons == MessageButtons::YesNo ? MessageAnswer::No
+                                              : MessageAnswer::Cancel;
+  }
+  // Dialogs: a test sets `dialog_answer` to edit the values and say OK.
+  std::function<bool(const DialogTemplate&, DialogValues&)> dialog_answer;
+  bool RunDialog(const DialogTemplate& d, DialogValues& v) override {
+    return dialog_answer ? dialog_answer(d, v) : false;
+  }
+  std::vector<std::optional<std::string>> files;
+  std::optional<std::string> ChooseFile(FileDialogKind, std::string_view) override {
+    if (files.empty()) return std::nullopt;
+    auto f = files.front();
+    files.erase(files.begin());
+    return f;
+  }
+  std::optional<Rgb> ChooseColor(Rgb, std::array<Rgb, 16>&) override { return std::nullopt; }
+  std::optional<CommandId> TrackPopupMenu(std::string_view, const std::vector<MenuItem>&) override {
+    return std::nullopt;
+  }
+  void Beep() override { ++beeps; }
+  bool ClipboardHasText() override { return has_clipboard; }
+  std::optional<std::string> GetClipboardText() override {
+    if (!has_clipboard) return std::nullopt;
+    return clipboard;
+  }
+  bool SetClipboardText(std::string_view t) override {
+    if (clipboard_fails) return false;
+    clipboard = std::string(t);
+    has_clipboard = true;
+    return true;
+  }
+  ClockTime Now() override { return clock; }
+  bool Launch(std::string_view cmd, std::string_view dir) override {
+    launched.push_back(std::string(cmd) + " @ " + std::string(dir));
+    return true;
+  }
+  bool OpenInBrowser(std::string_view) override { return true; }
+  bool ShowHelp(std::string_view, int) override { return true; }
+  void QuitHelp(std::string_view) override {}
+  bool Associate(std::string_view, std::string_view) override { return true; }
+  bool ExitWindows() override { return false; }
+  bool CapsLockOn() override { return false; }
+  bool NumLockOn() override { return false; }
+};
+
+}  // namespace vix::test
