@@ -13,6 +13,7 @@ struct TagColors {
   Rgb numbers = MakeRgb(255, 0, 128);
   Rgb comment = MakeRgb(128, 128, 128);
   Rgb block = MakeRgb(0, 255, 255);  // selected text
+  bool operator==(const TagColors&) const = default;
 };
 
 // The program's options; the defaults are those of a first run.
@@ -22,6 +23,7 @@ struct AppSettings {
   bool wrap_text = false;
   bool colour_tags = true;
   std::string browser_path;  // empty: not defined
+  bool operator==(const AppSettings&) const = default;
 };
 
 }  // namespace vix

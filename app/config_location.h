@@ -1,0 +1,17 @@
+#pragma once
+#include <filesystem>
+
+namespace vix {
+
+// The program's own settings directory: $XDG_CONFIG_HOME/vix when that is an
+// absolute path, otherwise ~/.config/vix. It is not created here; writers
+// create it on demand.
+std::filesystem::path ConfigurationDirectory();
+
+// vix.dsk in the settings directory.
+std::filesystem::path ConfigurationFilePath();
+
+// The user's home directory ($HOME), or the root when it is not known.
+std::filesystem::path HomeDirectory();
+
+}  // namespace vix

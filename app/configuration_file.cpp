@@ -1,0 +1,61 @@
+#include "app/configuration_file.h"
+
+#include <fstream>
+#include <new>
+#include <string>
+#include <system_error>
+
+#include "app/config_atomic_write.h"
+#include "app/configuration_format.h"
+#include "platform/platform.h"
+
+namespace vix {
+namespace {
+
+constexpr const char* kReadCaption = "Vix - Chyba";
+constexpr const char* kWriteCaption = "Chyba";
+constexpr const char* kWriteError = "Chyba při zápisu do konfiguračního souboru.";
+constexpr const char* kLowMemory = "Málo paměti pro otevření konfiguračního souboru.";
+
+// The message for each way a file can be unusable; indexed by the status.
+constexpr const char* kReadMessages[] = {
+    nullptr,                                       // kOk
+    "Nepodařilo se otevřít konfigurační soubor.",  // kShortHeader
+    "Chybný konfigurační soubor!",                 // kWrongHeader
+    "Chyba při čtení konfiguračního souboru.",     // kReadError
+};
+
+}  // namespace
+
+void ConfigurationFile::ShowReadError(const char* text) {
+  platform_.ShowMessage(MessageIcon::Exclamation, MessageButtons::Ok, kReadCaption, text);
+}
+
+ConfigurationData ConfigurationFile::Read() {
+  std::ifstream in(path_, std::ios::binary);
+  if (!in) return ConfigurationData{};
+  try {
+    // No valid file is longer, so a stray large file costs nothing.
+    std::string bytes(kMaxConfigurationSize, '\0');
+    in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    bytes.resize(static_cast<std::size_t>(in.gcount()));
+    DecodedConfiguration decoded = DecodeConfiguration(bytes);
+    if (const char* text = kReadMessages[static_cast<int>(decoded.status)]) ShowReadError(text);
+    return std::move(decoded.data);
+  } catch (const std::bad_alloc&) {
+    ShowReadError(kLowMemory);
+    return ConfigurationData{};
+  }
+}
+
+bool ConfigurationFile::Write(const ConfigurationData& data) {
+  std::vector<char> bytes = EncodeConfiguration(data);
+  std::error_code ec;
+  if (path_.has_parent_path()) std::filesystem::create_directories(path_.parent_path(), ec);
+  bool written = !ec && WriteFileAtomically(path_, std::string_view(bytes.data(), bytes.size()));
+  if (!written)
+    platform_.ShowMessage(MessageIcon::Exclamation, MessageButtons::Ok, kWriteCaption, kWriteError);
+  return written;
+}
+
+}  // namespace vix
