@@ -32,8 +32,8 @@ struct StructureParams {
   std::array<std::string, kStructureColorCount> color_texts;  // empty: not set
   std::string background_picture;  // URL relative to the document
 
-  Rgb& color(StructureColor which) { return colors[static_cast<std::size_t>(which)]; }
-  std::string& color_text(StructureColor which) {
+  Rgb& Color(StructureColor which) { return colors[static_cast<std::size_t>(which)]; }
+  std::string& ColorText(StructureColor which) {
     return color_texts[static_cast<std::size_t>(which)];
   }
   bool operator==(const StructureParams&) const = default;

@@ -50,8 +50,8 @@ ConfigurationData SampleData(int desktop_entries) {
   d.tip_number = 2017;
   d.structure.title = "Moje str\xE1nka";
   d.structure.base_font_size = 5;
-  d.structure.color(StructureColor::kVisitedLink) = MakeRgb(1, 2, 3);
-  d.structure.color_text(StructureColor::kVisitedLink) = "#010203";
+  d.structure.Color(StructureColor::kVisitedLink) = MakeRgb(1, 2, 3);
+  d.structure.ColorText(StructureColor::kVisitedLink) = "#010203";
   d.structure.background_picture = "img/pozadi.gif";
   d.settings = {false, true, true, false, "/usr/bin/firefox"};
   d.tag_colors.comment = MakeRgb(9, 8, 7);
