@@ -43,7 +43,8 @@ constexpr std::uint16_t kFirstTipNumber = 2001;
 // write at the end each value lives with the part of the program that uses
 // it; this record only carries them to and from the file.
 struct ConfigurationData {
-  // Empty when no file was read: the main window keeps its own placement.
+  // Empty when no file was read or it held no usable size: the main window
+  // keeps its own placement then. Written as zeros when empty.
   std::optional<MainWindowAttributes> main_window;
   bool zy_swap = false;
   bool czech_keyboard = false;

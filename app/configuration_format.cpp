@@ -55,7 +55,9 @@ DecodedConfiguration DecodeConfiguration(std::string_view bytes) {
     if (reader.ok()) d.desktop.push_back(entry);
   }
   if (!reader.ok()) return {ConfigurationReadStatus::kReadError, {}};
-  d.main_window = window;
+  // A window without area would be invisible; the platform's own placement
+  // is the better choice then.
+  if (window.width > 0 && window.height > 0) d.main_window = window;
   return result;
 }
 
