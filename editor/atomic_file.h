@@ -1,0 +1,40 @@
+#pragma once
+#include <string>
+#include <string_view>
+
+namespace vix {
+
+// Replaces a file so that a failed write never loses its old content: the
+// bytes go to a temporary file in the same directory, which is flushed to
+// disk and then renamed over the target. The new file keeps the old one's
+// permission bits (and owner and group where the process may set them);
+// when the target is a symbolic link, the file it points to is replaced and
+// the link stays. Until Commit succeeds the target is untouched, and the
+// temporary file is removed when the write is abandoned.
+class AtomicFile {
+ public:
+  explicit AtomicFile(std::string_view target);
+  ~AtomicFile();
+  AtomicFile(const AtomicFile&) = delete;
+  AtomicFile& operator=(const AtomicFile&) = delete;
+
+  // Creates the temporary file; false when the directory refuses it.
+  bool Open();
+  // Appends bytes; false on a write error, after which every call fails.
+  bool Write(std::string_view bytes);
+  // Flushes, closes and renames over the target; false on any failure.
+  bool Commit();
+
+ private:
+  void Abandon();
+
+  std::string target_;  // the file finally replaced, links followed
+  std::string temp_;
+  int fd_ = -1;
+  bool failed_ = false;
+};
+
+// The whole content in one go.
+bool WriteFileAtomically(std::string_view path, std::string_view bytes);
+
+}  // namespace vix

@@ -1,0 +1,87 @@
+#include "editor/atomic_file.h"
+
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+
+#include <csignal>
+#include <filesystem>
+
+#include "temp_dir.h"
+
+namespace vix {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Makes every write beyond `bytes` fail with EFBIG, even for root.
+class FileSizeLimit {
+ public:
+  explicit FileSizeLimit(rlim_t bytes) {
+    old_handler_ = std::signal(SIGXFSZ, SIG_IGN);
+    getrlimit(RLIMIT_FSIZE, &old_);
+    rlimit limit = old_;
+    limit.rlim_cur = bytes;
+    setrlimit(RLIMIT_FSIZE, &limit);
+  }
+  ~FileSizeLimit() {
+    setrlimit(RLIMIT_FSIZE, &old_);
+    std::signal(SIGXFSZ, old_handler_);
+  }
+
+ private:
+  rlimit old_{};
+  void (*old_handler_)(int) = nullptr;
+};
+
+mode_t ModeOf(const std::string& path) {
+  struct stat st {};
+  stat(path.c_str(), &st);
+  return st.st_mode & 07777;
+}
+
+TEST(AtomicFileTest, ReplacesContentAndKeepsPermissionBits) {
+  test::TempDir dir;
+  const std::string path = dir.Write("a.htm", "old content");
+  fs::permissions(path, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+  ASSERT_TRUE(WriteFileAtomically(path, "new"));
+  EXPECT_EQ(dir.Read("a.htm"), "new");
+  EXPECT_EQ(ModeOf(path), 0640u);
+  EXPECT_EQ(dir.EntryCount(), 1);  // no temporary file left behind
+}
+
+TEST(AtomicFileTest, WritesThroughASymbolicLinkAndKeepsTheLink) {
+  test::TempDir dir;
+  dir.Write("real.htm", "old");
+  fs::create_symlink("real.htm", dir.Path("link.htm"));
+  ASSERT_TRUE(WriteFileAtomically(dir.Path("link.htm"), "new"));
+  EXPECT_TRUE(fs::is_symlink(dir.Path("link.htm")));
+  EXPECT_EQ(dir.Read("real.htm"), "new");
+  // A dangling link gets the file it points to.
+  fs::create_symlink("later.htm", dir.Path("dangling.htm"));
+  ASSERT_TRUE(WriteFileAtomically(dir.Path("dangling.htm"), "made"));
+  EXPECT_EQ(dir.Read("later.htm"), "made");
+}
+
+TEST(AtomicFileTest, AFailedWriteKeepsTheOldContentAndRemovesTheTemporaryFile) {
+  test::TempDir dir;
+  const std::string path = dir.Write("a.htm", "old content");
+  {
+    FileSizeLimit limit(4096);
+    EXPECT_FALSE(WriteFileAtomically(path, std::string(10000, 'x')));
+  }
+  EXPECT_EQ(dir.Read("a.htm"), "old content");
+  EXPECT_EQ(dir.EntryCount(), 1);
+}
+
+TEST(AtomicFileTest, FailsWhereNoFileCanBeMade) {
+  test::TempDir dir;
+  fs::create_directory(dir.Path("sub"));
+  EXPECT_FALSE(WriteFileAtomically(dir.Path("sub"), "x"));  // a directory is not replaced
+  EXPECT_TRUE(fs::is_directory(dir.Path("sub")));
+  EXPECT_EQ(dir.EntryCount(), 1);
+  EXPECT_FALSE(WriteFileAtomically(dir.Path("missing/a.htm"), "x"));
+}
+
+}  // namespace
+}  // namespace vix
