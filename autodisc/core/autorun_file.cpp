@@ -11,10 +11,10 @@ namespace autodisc {
 namespace fs = std::filesystem;
 
 AutorunEntry ReadAutorunEntry(const fs::path& root) {
-  const auto isAutorun = [](std::string_view name) {
+  const auto is_autorun = [](std::string_view name) {
     return EqualsIgnoringCase(name, "AUTORUN.INF");
   };
-  const RootEntry entry = FindRootEntry(root, isAutorun);
+  const RootEntry entry = FindRootEntry(root, is_autorun);
   if (entry.lookup != FileLookup::Found) return {entry.lookup, std::nullopt};
   std::error_code error;
   if (!fs::is_regular_file(entry.path, error)) return {FileLookup::Failed, std::nullopt};

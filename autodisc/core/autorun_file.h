@@ -10,8 +10,8 @@
 namespace autodisc {
 
 struct AutorunEntry {
-  FileLookup lookup;                       // Found: the file was opened and read
-  std::optional<std::string> commandLine;  // the "open=" entry, when the file has one
+  FileLookup lookup;                        // Found: the file was opened and read
+  std::optional<std::string> command_line;  // the "open=" entry, when the file has one
 };
 
 // Reads AUTORUN.INF in the disc root, its name matched without regard to case, and closes it

@@ -7,21 +7,21 @@ namespace autodisc {
 std::vector<std::string> SplitCommandLine(std::string_view line) {
   std::vector<std::string> arguments;
   std::string current;
-  bool inArgument = false;
+  bool in_argument = false;
   bool quoted = false;
   for (const char c : line) {
     if (c == '"') {
       quoted = !quoted;
-      inArgument = true;
+      in_argument = true;
     } else if (!quoted && (c == ' ' || c == '\t')) {
-      if (inArgument) arguments.push_back(std::exchange(current, {}));
-      inArgument = false;
+      if (in_argument) arguments.push_back(std::exchange(current, {}));
+      in_argument = false;
     } else {
       current += c;
-      inArgument = true;
+      in_argument = true;
     }
   }
-  if (inArgument) arguments.push_back(std::move(current));
+  if (in_argument) arguments.push_back(std::move(current));
   return arguments;
 }
 

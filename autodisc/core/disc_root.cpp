@@ -23,8 +23,8 @@ RootEntry FindRootEntry(const fs::path& root, bool (*matches)(std::string_view n
 }
 
 bool HasAudioTrack(const fs::path& root) {
-  const auto isTrack = [](std::string_view name) { return EndsWithIgnoringCase(name, ".CDA"); };
-  return FindRootEntry(root, isTrack).lookup == FileLookup::Found;
+  const auto is_track = [](std::string_view name) { return EndsWithIgnoringCase(name, ".CDA"); };
+  return FindRootEntry(root, is_track).lookup == FileLookup::Found;
 }
 
 }  // namespace autodisc

@@ -32,23 +32,23 @@ std::variant<fs::path, Message> FindDiscRoot(const CdromDrives& drives) {
 
 Outcome StartAutorunEntry(const AutorunEntry& autorun, const fs::path& root,
                           ProgramStarter& starter) {
-  if (!autorun.commandLine) return Message::OpenEntryMissing;
-  if (starter.WinExec(*autorun.commandLine, root)) return std::nullopt;
+  if (!autorun.command_line) return Message::OpenEntryMissing;
+  if (starter.WinExec(*autorun.command_line, root)) return std::nullopt;
   return Message::StartFailed;
 }
 
 // The CD player keeps the launcher's own working directory, as only the autorun program is meant
 // to run from the disc.
-Outcome PlayAudioDisc(const fs::path& root, FileLookup autorunLookup, ProgramStarter& starter) {
+Outcome PlayAudioDisc(const fs::path& root, FileLookup autorun_lookup, ProgramStarter& starter) {
   if (!HasAudioTrack(root)) {
-    return autorunLookup == FileLookup::NotFound ? Message::NoAutorunSupport
-                                                 : Message::DiscNotReady;
+    return autorun_lookup == FileLookup::NotFound ? Message::NoAutorunSupport
+                                                  : Message::DiscNotReady;
   }
   if (starter.WinExec("CDPLAYER", {})) return std::nullopt;
   const std::uint16_t version = starter.GetVersion();
-  const bool noCdPlayer =
+  const bool no_cd_player =
       version >= kFirstVersionWithoutCdPlayer && version <= kLastVersionWithoutCdPlayer;
-  return noCdPlayer ? Message::AudioNotSupported : Message::CdPlayerFailed;
+  return no_cd_player ? Message::AudioNotSupported : Message::CdPlayerFailed;
 }
 
 Outcome Launch(const CdromDrives& drives, ProgramStarter& starter) {

@@ -24,8 +24,6 @@ static_assert(kTexts.size() == static_cast<std::size_t>(Message::CdPlayerFailed)
 
 }  // namespace
 
-std::string_view MessageText(Message message) {
-  return kTexts[static_cast<std::size_t>(message)];
-}
+std::string_view MessageText(Message message) { return kTexts[static_cast<std::size_t>(message)]; }
 
 }  // namespace autodisc

@@ -43,14 +43,14 @@ TEST(ReadAutorunEntry, FindsTheFileWithoutRegardToCase) {
   WriteFile(disc.path() / "AutoRun.Inf", "[autorun]\r\nopen=setup.exe\r\n");
   const AutorunEntry entry = ReadAutorunEntry(disc.path());
   EXPECT_EQ(entry.lookup, FileLookup::Found);
-  EXPECT_EQ(entry.commandLine, "setup.exe");
+  EXPECT_EQ(entry.command_line, "setup.exe");
 }
 
 TEST(ReadAutorunEntry, PrefersTheUpperCaseNameWhenADiscHoldsTwo) {
   TempDir disc;
   WriteFile(disc.path() / "autorun.inf", "open=lower.exe\n");
   WriteFile(disc.path() / "AUTORUN.INF", "open=upper.exe\n");
-  EXPECT_EQ(ReadAutorunEntry(disc.path()).commandLine, "upper.exe");
+  EXPECT_EQ(ReadAutorunEntry(disc.path()).command_line, "upper.exe");
 }
 
 TEST(ReadAutorunEntry, TellsAMissingFileFromOneThatCannotBeOpened) {

@@ -1,7 +1,7 @@
 // Runs the built program as a user would, without a display, so that messages go to stderr.
 
-#include <gtest/gtest.h>
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <spawn.h>
 #include <sys/wait.h>
 
@@ -25,7 +25,7 @@ using test::WriteFile;
 using test::WriteScript;
 
 struct Finished {
-  int exitCode = -1;
+  int exit_code = -1;
   std::string errors;
 };
 
@@ -42,10 +42,10 @@ std::vector<std::string> Environment(const std::vector<std::string>& extra) {
   return variables;
 }
 
-Finished RunProgram(const char* program, const std::vector<std::string>& extraEnvironment) {
+Finished RunProgram(const char* program, const std::vector<std::string>& extra_environment) {
   TempDir scratch;
   const fs::path errors = scratch.path() / "stderr";
-  std::vector<std::string> environment = Environment(extraEnvironment);
+  std::vector<std::string> environment = Environment(extra_environment);
   std::vector<char*> envp;
   for (std::string& variable : environment) envp.push_back(variable.data());
   envp.push_back(nullptr);
@@ -62,7 +62,7 @@ Finished RunProgram(const char* program, const std::vector<std::string>& extraEn
   Finished finished;
   int status = 0;
   if (spawned == 0 && waitpid(child, &status, 0) == child && WIFEXITED(status)) {
-    finished.exitCode = WEXITSTATUS(status);
+    finished.exit_code = WEXITSTATUS(status);
   }
   std::ostringstream text;
   text << std::ifstream(errors).rdbuf();
@@ -83,7 +83,7 @@ bool MachineHasCdromDrive() {
 TEST(EndToEnd, ShippedProgramOnAMachineWithoutCdromDrive) {
   if (MachineHasCdromDrive()) GTEST_SKIP() << "this machine has a CD-ROM drive";
   const Finished finished = RunProgram(AUTODISC_PROGRAM, {});
-  EXPECT_EQ(finished.exitCode, 0);
+  EXPECT_EQ(finished.exit_code, 0);
   EXPECT_EQ(finished.errors, "AUTODISC: Ovladač pro mechaniku CD-ROM se v systému nenachází!\n");
 }
 
@@ -96,9 +96,9 @@ class FakeDriveTest : public testing::Test {
     fs::create_directories(disc);
   }
   void Mount() {
-    std::string mountPoint = disc.string();
-    mountPoint.replace(mountPoint.find(' '), 1, "\\040");
-    WriteFile(system.path() / "proc/self/mounts", "/dev/sr0 " + mountPoint + " iso9660 ro 0 0\n");
+    std::string mount_point = disc.string();
+    mount_point.replace(mount_point.find(' '), 1, "\\040");
+    WriteFile(system.path() / "proc/self/mounts", "/dev/sr0 " + mount_point + " iso9660 ro 0 0\n");
   }
   Finished Run() {
     return RunProgram(AUTODISC_TEST_PROGRAM,
@@ -113,11 +113,10 @@ TEST_F(FakeDriveTest, StartsTheAutorunProgramFromTheDisc) {
   const fs::path report = system.path() / "report";
   Mount();
   WriteFile(disc / "autorun.inf", "[AutoRun]\r\nOPEN=\"run me\" one \"two words\"\r\n");
-  WriteScript(disc / "run me",
-              "{ pwd; echo \"$1|$2\"; } > '" + report.string() + ".part' && mv '" +
-                  report.string() + ".part' '" + report.string() + "'\n");
+  WriteScript(disc / "run me", "{ pwd; echo \"$1|$2\"; } > '" + report.string() + ".part' && mv '" +
+                                   report.string() + ".part' '" + report.string() + "'\n");
   const Finished finished = Run();
-  EXPECT_EQ(finished.exitCode, 0);
+  EXPECT_EQ(finished.exit_code, 0);
   EXPECT_EQ(finished.errors, "");
   EXPECT_EQ(AwaitFile(report), disc.string() + "\none|two words\n");
 }
@@ -125,7 +124,7 @@ TEST_F(FakeDriveTest, StartsTheAutorunProgramFromTheDisc) {
 TEST_F(FakeDriveTest, UnmountedDiscIsNotReady) {
   WriteFile(system.path() / "proc/self/mounts", "proc /proc proc rw 0 0\n");
   const Finished finished = Run();
-  EXPECT_EQ(finished.exitCode, 0);
+  EXPECT_EQ(finished.exit_code, 0);
   EXPECT_EQ(finished.errors, "AUTODISC: Jednotka není připravena\n");
 }
 

@@ -18,14 +18,14 @@ using test::WriteFile;
 // A single CD-ROM drive "F" whose disc is a temporary directory.
 class FakeDrives : public CdromDrives {
  public:
-  bool driverPresent = true;
-  std::optional<std::string> firstDrive = "F";
+  bool driver_present = true;
+  std::optional<std::string> first_drive = "F";
   bool ready = true;
   fs::path root;
   mutable std::vector<std::string> examined;
 
-  bool DriverPresent() const override { return driverPresent; }
-  std::optional<std::string> FirstDrive() const override { return firstDrive; }
+  bool DriverPresent() const override { return driver_present; }
+  std::optional<std::string> FirstDrive() const override { return first_drive; }
   bool IsReady(const std::string& drive) const override {
     examined.push_back(drive);
     return ready;
@@ -37,8 +37,8 @@ class FakeDrives : public CdromDrives {
 };
 
 struct Start {
-  std::string commandLine;
-  fs::path workingDirectory;
+  std::string command_line;
+  fs::path working_directory;
   bool operator==(const Start&) const = default;
 };
 
@@ -48,8 +48,8 @@ class FakeStarter : public ProgramStarter {
   std::uint16_t version = 0x5F03;
   std::vector<Start> started;
 
-  bool WinExec(std::string_view commandLine, const fs::path& workingDirectory) override {
-    started.push_back({std::string(commandLine), workingDirectory});
+  bool WinExec(std::string_view command_line, const fs::path& working_directory) override {
+    started.push_back({std::string(command_line), working_directory});
     return starts;
   }
   std::uint16_t GetVersion() const override { return version; }
@@ -74,7 +74,9 @@ class LauncherTest : public testing::Test {
     RunAutodisc(drives, starter, display);
     return display.shown;
   }
-  void OnDisc(const char* name, const char* content = "") { WriteFile(disc.path() / name, content); }
+  void OnDisc(const char* name, const char* content = "") {
+    WriteFile(disc.path() / name, content);
+  }
 
   test::TempDir disc;
   FakeDrives drives;
@@ -85,13 +87,13 @@ class LauncherTest : public testing::Test {
 using Messages = std::vector<std::string>;
 
 TEST_F(LauncherTest, MachineWithoutCdromDriver) {
-  drives.driverPresent = false;
+  drives.driver_present = false;
   EXPECT_EQ(Run(), Messages{"Ovladač pro mechaniku CD-ROM se v systému nenachází!"});
   EXPECT_TRUE(drives.examined.empty());
 }
 
 TEST_F(LauncherTest, DriverWithoutReachableDrive) {
-  drives.firstDrive.reset();
+  drives.first_drive.reset();
   EXPECT_EQ(Run(), Messages{"CD mechanika nenalezena"});
   EXPECT_TRUE(drives.examined.empty());
 }

@@ -24,8 +24,12 @@ constexpr const char* kTwoDrives =
 // A system root with /proc and /dev files as the kernel would show them.
 class ProcCdromDrivesTest : public testing::Test {
  protected:
-  void Info(const std::string& content) { WriteFile(system.path() / "proc/sys/dev/cdrom/info", content); }
-  void Mounts(const std::string& content) { WriteFile(system.path() / "proc/self/mounts", content); }
+  void Info(const std::string& content) {
+    WriteFile(system.path() / "proc/sys/dev/cdrom/info", content);
+  }
+  void Mounts(const std::string& content) {
+    WriteFile(system.path() / "proc/self/mounts", content);
+  }
   void Node(const char* name) { WriteFile(system.path() / "dev" / name, ""); }
 
   test::TempDir system;
@@ -52,8 +56,9 @@ TEST_F(ProcCdromDrivesTest, OnlyAMountOfTheDriveItselfMakesItReady) {
   Info(kTwoDrives);
   Node("sr0");
   Node("sr1");
-  Mounts("proc /proc proc rw 0 0\n/dev/sr0 /media/other iso9660 ro 0 0\n"
-         "/dev/sr10 /media/tenth iso9660 ro 0 0\n");
+  Mounts(
+      "proc /proc proc rw 0 0\n/dev/sr0 /media/other iso9660 ro 0 0\n"
+      "/dev/sr10 /media/tenth iso9660 ro 0 0\n");
   EXPECT_FALSE(drives.IsReady("sr1"));
   Mounts("/dev/sr1 /media/user/My\\040Disc iso9660 ro 0 0\n/dev/sr1 /mnt/again iso9660 ro 0 0\n");
   EXPECT_TRUE(drives.IsReady("sr1"));
@@ -77,8 +82,8 @@ TEST(ParseMountTable, DecodesTheKernelsEscapes) {
   const std::vector<MountEntry> entries = ParseMountTable(table);
   ASSERT_EQ(entries.size(), 2u);
   EXPECT_EQ(entries[0].source, "/dev/sr0");
-  EXPECT_EQ(entries[0].mountPoint, "/media/a\tb\\c\nd");
-  EXPECT_EQ(entries[1].mountPoint, "/media/end\\04");
+  EXPECT_EQ(entries[0].mount_point, "/media/a\tb\\c\nd");
+  EXPECT_EQ(entries[1].mount_point, "/media/end\\04");
 }
 
 }  // namespace

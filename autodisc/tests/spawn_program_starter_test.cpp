@@ -23,8 +23,10 @@ using test::WriteScript;
 // per line. Its own PATH, as the tests narrow the launcher's.
 std::string ReportingScript(const fs::path& report) {
   const std::string target = report.string();
-  return "PATH=/usr/bin:/bin\n{ pwd; sed 's/.*) //' /proc/$$/stat | cut -d' ' -f4; for a in \"$@\"; do echo \"$a\"; done; }"
-         " > '" + target + ".part' && mv '" + target + ".part' '" + target + "'\n";
+  return "PATH=/usr/bin:/bin\n{ pwd; sed 's/.*) //' /proc/$$/stat | cut -d' ' -f4; for a in "
+         "\"$@\"; do echo \"$a\"; done; }"
+         " > '" +
+         target + ".part' && mv '" + target + ".part' '" + target + "'\n";
 }
 
 // The report's lines, once the started program has written it.
@@ -40,10 +42,10 @@ std::vector<std::string> AwaitReport(const fs::path& report) {
 class SpawnProgramStarterTest : public testing::Test {
  protected:
   SpawnProgramStarterTest() {
-    if (const char* path = std::getenv("PATH")) savedPath_ = path;
+    if (const char* path = std::getenv("PATH")) saved_path_ = path;
     setenv("PATH", bin.path().c_str(), 1);
   }
-  ~SpawnProgramStarterTest() override { setenv("PATH", savedPath_.c_str(), 1); }
+  ~SpawnProgramStarterTest() override { setenv("PATH", saved_path_.c_str(), 1); }
 
   fs::path Report() const { return scratch.path() / "report"; }
 
@@ -53,7 +55,7 @@ class SpawnProgramStarterTest : public testing::Test {
   SpawnProgramStarter starter;
 
  private:
-  std::string savedPath_;
+  std::string saved_path_;
 };
 
 TEST_F(SpawnProgramStarterTest, StartsTheDiscsProgramInItsOwnSessionFromTheDiscRoot) {
@@ -83,8 +85,8 @@ TEST_F(SpawnProgramStarterTest, PathsAreRelativeToTheDiscAndOtherBareNamesFoundO
 
 TEST_F(SpawnProgramStarterTest, ReportsWhatCannotStart) {
   WriteFile(disc.path() / "readme.txt", "not a program");
-  for (const char* commandLine : {"", "  ", "missing.exe", "readme.txt", "bin/missing", "\"\""}) {
-    EXPECT_FALSE(starter.WinExec(commandLine, disc.path())) << commandLine;
+  for (const char* command_line : {"", "  ", "missing.exe", "readme.txt", "bin/missing", "\"\""}) {
+    EXPECT_FALSE(starter.WinExec(command_line, disc.path())) << command_line;
   }
 }
 

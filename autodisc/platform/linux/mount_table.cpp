@@ -37,9 +37,9 @@ std::vector<MountEntry> ParseMountTable(std::istream& mounts) {
   while (std::getline(mounts, line)) {
     std::istringstream fields(line);
     std::string source;
-    std::string mountPoint;
-    if (fields >> source >> mountPoint) {
-      entries.push_back({DecodeOctalEscapes(source), DecodeOctalEscapes(mountPoint)});
+    std::string mount_point;
+    if (fields >> source >> mount_point) {
+      entries.push_back({DecodeOctalEscapes(source), DecodeOctalEscapes(mount_point)});
     }
   }
   return entries;

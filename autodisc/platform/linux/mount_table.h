@@ -9,7 +9,7 @@ namespace autodisc {
 
 struct MountEntry {
   std::string source;  // the mounted device as given to mount, e.g. /dev/sr0
-  std::filesystem::path mountPoint;
+  std::filesystem::path mount_point;
 };
 
 // The entries of a mount table in /proc/self/mounts form, in its order. The kernel writes blanks,

@@ -11,7 +11,7 @@ namespace autodisc {
 
 namespace fs = std::filesystem;
 
-ProcCdromDrives::ProcCdromDrives(fs::path systemRoot) : systemRoot_(std::move(systemRoot)) {}
+ProcCdromDrives::ProcCdromDrives(fs::path system_root) : system_root_(std::move(system_root)) {}
 
 bool ProcCdromDrives::DriverPresent() const { return !DriveNames().empty(); }
 
@@ -31,27 +31,27 @@ fs::path ProcCdromDrives::Root(const std::string& drive) const {
 }
 
 std::vector<std::string> ProcCdromDrives::DriveNames() const {
-  std::ifstream info(systemRoot_ / "proc/sys/dev/cdrom/info");
+  std::ifstream info(system_root_ / "proc/sys/dev/cdrom/info");
   return ParseCdromDriveNames(info);
 }
 
 fs::path ProcCdromDrives::DeviceNode(const std::string& drive) const {
-  return systemRoot_ / "dev" / drive;
+  return system_root_ / "dev" / drive;
 }
 
 // A drive is usually mounted by its node's name; another name for the same node (a /dev/cdrom
 // link, a /dev/disk/by-label entry) counts as well.
-bool ProcCdromDrives::IsDrive(std::string_view mountSource, const std::string& drive) const {
-  if (mountSource == "/dev/" + drive) return true;
-  if (!mountSource.starts_with('/')) return false;
+bool ProcCdromDrives::IsDrive(std::string_view mount_source, const std::string& drive) const {
+  if (mount_source == "/dev/" + drive) return true;
+  if (!mount_source.starts_with('/')) return false;
   std::error_code error;
-  return fs::equivalent(systemRoot_ / mountSource.substr(1), DeviceNode(drive), error);
+  return fs::equivalent(system_root_ / mount_source.substr(1), DeviceNode(drive), error);
 }
 
 std::optional<fs::path> ProcCdromDrives::MountPoint(const std::string& drive) const {
-  std::ifstream mounts(systemRoot_ / "proc/self/mounts");
+  std::ifstream mounts(system_root_ / "proc/self/mounts");
   for (const MountEntry& entry : ParseMountTable(mounts)) {
-    if (IsDrive(entry.source, drive)) return entry.mountPoint;
+    if (IsDrive(entry.source, drive)) return entry.mount_point;
   }
   return std::nullopt;
 }

@@ -15,8 +15,8 @@ namespace autodisc {
 // mounted (a mount implies a medium in the drive), and the first mount point is the disc root.
 class ProcCdromDrives : public CdromDrives {
  public:
-  // systemRoot is the directory holding proc/ and dev/: "/" on a running system.
-  explicit ProcCdromDrives(std::filesystem::path systemRoot);
+  // system_root is the directory holding proc/ and dev/: "/" on a running system.
+  explicit ProcCdromDrives(std::filesystem::path system_root);
 
   bool DriverPresent() const override;
   // The first listed drive, when it has a device node.
@@ -27,10 +27,10 @@ class ProcCdromDrives : public CdromDrives {
  private:
   std::vector<std::string> DriveNames() const;
   std::filesystem::path DeviceNode(const std::string& drive) const;
-  bool IsDrive(std::string_view mountSource, const std::string& drive) const;
+  bool IsDrive(std::string_view mount_source, const std::string& drive) const;
   std::optional<std::filesystem::path> MountPoint(const std::string& drive) const;
 
-  std::filesystem::path systemRoot_;
+  std::filesystem::path system_root_;
 };
 
 }  // namespace autodisc

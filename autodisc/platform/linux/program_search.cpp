@@ -37,11 +37,11 @@ std::optional<fs::path> FindOnPath(const std::string& name) {
   return std::nullopt;
 }
 
-std::optional<fs::path> LocateProgram(const std::string& name, const fs::path& workingDirectory) {
-  if (name.find('/') != std::string::npos) return workingDirectory / name;
+std::optional<fs::path> LocateProgram(const std::string& name, const fs::path& working_directory) {
+  if (name.find('/') != std::string::npos) return working_directory / name;
   std::error_code error;
-  if (!workingDirectory.empty() && fs::is_regular_file(workingDirectory / name, error)) {
-    return workingDirectory / name;
+  if (!working_directory.empty() && fs::is_regular_file(working_directory / name, error)) {
+    return working_directory / name;
   }
   return FindOnPath(name);
 }

@@ -13,6 +13,6 @@ std::optional<std::filesystem::path> FindOnPath(const std::string& name);
 // directory; a bare name is the disc's own program when the working directory holds a file of
 // that name, else it is looked for on PATH.
 std::optional<std::filesystem::path> LocateProgram(const std::string& name,
-                                                   const std::filesystem::path& workingDirectory);
+                                                   const std::filesystem::path& working_directory);
 
 }  // namespace autodisc

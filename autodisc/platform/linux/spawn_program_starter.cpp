@@ -22,15 +22,15 @@ namespace {
 // True when the program was executed; a program that cannot be executed is reported by
 // posix_spawn itself.
 bool SpawnDetached(const fs::path& program, const std::vector<std::string>& arguments,
-                   const fs::path& workingDirectory) {
+                   const fs::path& working_directory) {
   std::vector<char*> argv;
   for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
   argv.push_back(nullptr);
 
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
-  if (!workingDirectory.empty()) {
-    posix_spawn_file_actions_addchdir_np(&actions, workingDirectory.c_str());
+  if (!working_directory.empty()) {
+    posix_spawn_file_actions_addchdir_np(&actions, working_directory.c_str());
   }
   posix_spawnattr_t attributes;
   posix_spawnattr_init(&attributes);
@@ -47,13 +47,13 @@ bool SpawnDetached(const fs::path& program, const std::vector<std::string>& argu
 
 }  // namespace
 
-bool SpawnProgramStarter::WinExec(std::string_view commandLine,
-                                  const fs::path& workingDirectory) {
+bool SpawnProgramStarter::WinExec(std::string_view command_line,
+                                  const fs::path& working_directory) {
   const std::optional<std::vector<std::string>> arguments =
-      SubstituteWindowsProgram(SplitCommandLine(commandLine));
+      SubstituteWindowsProgram(SplitCommandLine(command_line));
   if (!arguments || arguments->empty()) return false;
-  const std::optional<fs::path> program = LocateProgram(arguments->front(), workingDirectory);
-  return program && SpawnDetached(*program, *arguments, workingDirectory);
+  const std::optional<fs::path> program = LocateProgram(arguments->front(), working_directory);
+  return program && SpawnDetached(*program, *arguments, working_directory);
 }
 
 }  // namespace autodisc

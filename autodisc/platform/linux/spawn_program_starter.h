@@ -12,8 +12,8 @@ namespace autodisc {
 // so that it outlives the launcher and its terminal.
 class SpawnProgramStarter : public ProgramStarter {
  public:
-  bool WinExec(std::string_view commandLine,
-               const std::filesystem::path& workingDirectory) override;
+  bool WinExec(std::string_view command_line,
+               const std::filesystem::path& working_directory) override;
   // Windows 95, as 16-bit programs see it (3.95): a system that has a CD player.
   std::uint16_t GetVersion() const override { return 0x5F03; }
 };

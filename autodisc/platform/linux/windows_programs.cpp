@@ -13,20 +13,19 @@ namespace autodisc {
 namespace {
 
 struct WindowsProgram {
-  std::string_view name;                   // matched without regard to case
-  std::vector<std::string_view> standIns;  // command lines, tried in order
+  std::string_view name;                    // matched without regard to case
+  std::vector<std::string_view> stand_ins;  // command lines, tried in order
 };
 
 // To support another Linux program, add its command line to the row; to map another Windows
 // program, add a row.
 const std::vector<WindowsProgram> kWindowsPrograms = {
-    {"CDPLAYER",
-     {"kscd", "vlc cdda://", "mpv --player-operation-mode=pseudo-gui cdda://"}},
+    {"CDPLAYER", {"kscd", "vlc cdda://", "mpv --player-operation-mode=pseudo-gui cdda://"}},
 };
 
 std::optional<std::vector<std::string>> FirstInstalledStandIn(const WindowsProgram& program) {
-  for (const std::string_view standIn : program.standIns) {
-    std::vector<std::string> arguments = SplitCommandLine(standIn);
+  for (const std::string_view stand_in : program.stand_ins) {
+    std::vector<std::string> arguments = SplitCommandLine(stand_in);
     if (const auto installed = FindOnPath(arguments.front())) {
       arguments.front() = installed->string();
       return arguments;
