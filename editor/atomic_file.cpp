@@ -113,9 +113,4 @@ void AtomicFile::Abandon() {
   temp_.clear();
 }
 
-bool WriteFileAtomically(std::string_view path, std::string_view bytes) {
-  AtomicFile file(path);
-  return file.Open() && file.Write(bytes) && file.Commit();
-}
-
 }  // namespace vix

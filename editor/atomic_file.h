@@ -34,7 +34,4 @@ class AtomicFile {
   bool failed_ = false;
 };
 
-// The whole content in one go.
-bool WriteFileAtomically(std::string_view path, std::string_view bytes);
-
 }  // namespace vix

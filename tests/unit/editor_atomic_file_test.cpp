@@ -34,6 +34,11 @@ class FileSizeLimit {
   void (*old_handler_)(int) = nullptr;
 };
 
+bool WriteWhole(const std::string& path, std::string_view bytes) {
+  AtomicFile file(path);
+  return file.Open() && file.Write(bytes) && file.Commit();
+}
+
 mode_t ModeOf(const std::string& path) {
   struct stat st {};
   stat(path.c_str(), &st);
@@ -44,7 +49,7 @@ TEST(AtomicFileTest, ReplacesContentAndKeepsPermissionBits) {
   test::TempDir dir;
   const std::string path = dir.Write("a.htm", "old content");
   fs::permissions(path, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
-  ASSERT_TRUE(WriteFileAtomically(path, "new"));
+  ASSERT_TRUE(WriteWhole(path, "new"));
   EXPECT_EQ(dir.Read("a.htm"), "new");
   EXPECT_EQ(ModeOf(path), 0640u);
   EXPECT_EQ(dir.EntryCount(), 1);  // no temporary file left behind
@@ -54,12 +59,12 @@ TEST(AtomicFileTest, WritesThroughASymbolicLinkAndKeepsTheLink) {
   test::TempDir dir;
   dir.Write("real.htm", "old");
   fs::create_symlink("real.htm", dir.Path("link.htm"));
-  ASSERT_TRUE(WriteFileAtomically(dir.Path("link.htm"), "new"));
+  ASSERT_TRUE(WriteWhole(dir.Path("link.htm"), "new"));
   EXPECT_TRUE(fs::is_symlink(dir.Path("link.htm")));
   EXPECT_EQ(dir.Read("real.htm"), "new");
   // A dangling link gets the file it points to.
   fs::create_symlink("later.htm", dir.Path("dangling.htm"));
-  ASSERT_TRUE(WriteFileAtomically(dir.Path("dangling.htm"), "made"));
+  ASSERT_TRUE(WriteWhole(dir.Path("dangling.htm"), "made"));
   EXPECT_EQ(dir.Read("later.htm"), "made");
 }
 
@@ -68,7 +73,7 @@ TEST(AtomicFileTest, AFailedWriteKeepsTheOldContentAndRemovesTheTemporaryFile) {
   const std::string path = dir.Write("a.htm", "old content");
   {
     FileSizeLimit limit(4096);
-    EXPECT_FALSE(WriteFileAtomically(path, std::string(10000, 'x')));
+    EXPECT_FALSE(WriteWhole(path, std::string(10000, 'x')));
   }
   EXPECT_EQ(dir.Read("a.htm"), "old content");
   EXPECT_EQ(dir.EntryCount(), 1);
@@ -77,10 +82,10 @@ TEST(AtomicFileTest, AFailedWriteKeepsTheOldContentAndRemovesTheTemporaryFile) {
 TEST(AtomicFileTest, FailsWhereNoFileCanBeMade) {
   test::TempDir dir;
   fs::create_directory(dir.Path("sub"));
-  EXPECT_FALSE(WriteFileAtomically(dir.Path("sub"), "x"));  // a directory is not replaced
+  EXPECT_FALSE(WriteWhole(dir.Path("sub"), "x"));  // a directory is not replaced
   EXPECT_TRUE(fs::is_directory(dir.Path("sub")));
   EXPECT_EQ(dir.EntryCount(), 1);
-  EXPECT_FALSE(WriteFileAtomically(dir.Path("missing/a.htm"), "x"));
+  EXPECT_FALSE(WriteWhole(dir.Path("missing/a.htm"), "x"));
 }
 
 }  // namespace
