@@ -103,6 +103,22 @@ void DocumentWindow::ClearText() {
   RepaintAll();
 }
 
+bool DocumentWindow::ReplaceText(std::string_view text, std::uint16_t start,
+                                 std::uint16_t end) {
+  if (text.size() > kMaxTextLength) {
+    platform_.Beep();
+    return false;
+  }
+  Splice(0, GetTextLength(), text);
+  const std::uint16_t len = GetTextLength();
+  sel_start_ = std::min(start, len);
+  sel_end_ = std::max(sel_start_, std::min(end, len));
+  modified_ = true;
+  undo_text_.reset();
+  RepaintAll();
+  return true;
+}
+
 void DocumentWindow::Undo() {
   if (!CanUndo()) return;
   HideCaret();

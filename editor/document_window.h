@@ -44,6 +44,10 @@ class DocumentWindow {
   bool DeleteRange(std::uint16_t start, std::uint16_t end);
   bool DeleteLine(std::uint16_t line);
   void ClearText();
+  // A bulk edit (replace all) in one step: the whole text becomes `text`,
+  // the selection (start, end); Modified is set, UndoText dropped and the
+  // view repainted once. Refused with a beep beyond kMaxTextLength.
+  bool ReplaceText(std::string_view text, std::uint16_t start, std::uint16_t end);
   bool CanUndo() const { return undo_text_.has_value(); }
   void Undo();
 

@@ -1,0 +1,152 @@
+#include "dialogs/search_dialogs.h"
+
+#include "platform/platform.h"
+
+namespace vix {
+namespace {
+
+constexpr int kTextCapacity = static_cast<int>(kSearchTextMaxLength) + 1;
+constexpr ControlId kIdLabel = 0xFFFF;  // labels carry no value
+constexpr ControlId kIdFindPanel = 997;
+constexpr ControlId kIdGoToPanel = 999;
+
+ControlTemplate Control(ControlId id, ControlKind kind, const char* label, int x, int y,
+                        int width, int height) {
+  ControlTemplate c;
+  c.id = id;
+  c.kind = kind;
+  c.label = label;
+  c.x = x;
+  c.y = y;
+  c.width = width;
+  c.height = height;
+  return c;
+}
+
+ControlTemplate Label(const char* text, int x, int y, int width) {
+  return Control(kIdLabel, ControlKind::Static, text, x, y, width, 8);
+}
+
+ControlTemplate TextField(ControlId id, int x, int y) {
+  ControlTemplate c = Control(id, ControlKind::Text, "", x, y, 150, 12);
+  c.capacity = kTextCapacity;
+  return c;
+}
+
+ControlTemplate CheckBox(ControlId id, const char* text, int x, int y) {
+  return Control(id, ControlKind::Check, text, x, y, 140, 10);
+}
+
+ControlTemplate PushButton(ControlId id, const char* text, int x, int y) {
+  return Control(id, ControlKind::Button, text, x, y, 50, 14);
+}
+
+// The grey panel behind the controls, raised.
+ControlTemplate Panel(ControlId id, int width, int height) {
+  return Control(id, ControlKind::Frame, "", 0, 0, width, height);
+}
+
+DialogTemplate Dialog(const char* name, const char* caption, int width, int height,
+                      std::vector<ControlTemplate> controls) {
+  DialogTemplate d;
+  d.name = name;
+  d.caption = caption;
+  d.width = width;
+  d.height = height;
+  d.controls = std::move(controls);
+  return d;
+}
+
+DialogTemplate MakeFindDialog() {
+  return Dialog("32528", "Hledání", 230, 70,
+                {Panel(kIdFindPanel, 230, 70),
+                 Label("Hledat:", 8, 10, 50),
+                 TextField(kIdSearchText, 60, 8),
+                 CheckBox(kIdCaseSensitive, "Rozlišovat velká a malá", 60, 26),
+                 PushButton(kIdOk, "&OK", 60, 48),
+                 PushButton(kIdCancel, "&Zrušit", 130, 48)});
+}
+
+DialogTemplate MakeReplaceDialog() {
+  return Dialog("32529", "Záměna", 230, 110,
+                {Panel(kIdFindPanel, 230, 110),
+                 Label("Vyhledat:", 8, 10, 50),
+                 TextField(kIdSearchText, 60, 8),
+                 Label("Zaměnit:", 8, 26, 50),
+                 TextField(kIdReplaceText, 60, 24),
+                 CheckBox(kIdCaseSensitive, "Rozlišovat velká a malá", 60, 42),
+                 CheckBox(kIdReplaceAll, "Všechny výskyty", 60, 54),
+                 CheckBox(kIdPromptOnReplace, "Dotazovat se na záměnu", 60, 66),
+                 PushButton(kIdOk, "&OK", 60, 88),
+                 PushButton(kIdCancel, "&Zrušit", 130, 88)});
+}
+
+DialogTemplate MakeGoToLineDialog() {
+  ControlTemplate number = Control(kIdLineNumber, ControlKind::Number, "", 50, 8, 30, 12);
+  number.capacity = 5;  // four digits
+  number.min = 1;
+  number.max = 9999;
+  return Dialog("goto", "Jdi na řádek", 150, 56,
+                {Panel(kIdGoToPanel, 150, 56),
+                 Label("Řádek:", 8, 10, 40),
+                 number,
+                 PushButton(kIdOk, "O&k", 14, 34),
+                 PushButton(kIdCancel, "Zrušit", 80, 34)});
+}
+
+}  // namespace
+
+const DialogTemplate& FindDialogTemplate() {
+  static const DialogTemplate dialog = MakeFindDialog();
+  return dialog;
+}
+
+const DialogTemplate& ReplaceDialogTemplate() {
+  static const DialogTemplate dialog = MakeReplaceDialog();
+  return dialog;
+}
+
+const DialogTemplate& GoToLineDialogTemplate() {
+  static const DialogTemplate dialog = MakeGoToLineDialog();
+  return dialog;
+}
+
+bool EditFind(Platform& platform, SearchRecord& record) {
+  DialogValues values;
+  values.SetText(kIdSearchText, record.search_text);
+  values.SetChecked(kIdCaseSensitive, record.case_sensitive);
+  if (!platform.RunDialog(FindDialogTemplate(), values)) return false;
+  record.search_text = values.Text(kIdSearchText).substr(0, kSearchTextMaxLength);
+  record.case_sensitive = values.Checked(kIdCaseSensitive);
+  return true;
+}
+
+bool EditReplace(Platform& platform, SearchRecord& record) {
+  DialogValues values;
+  values.SetText(kIdSearchText, record.search_text);
+  values.SetText(kIdReplaceText, record.replace_text);
+  values.SetChecked(kIdCaseSensitive, record.case_sensitive);
+  values.SetChecked(kIdReplaceAll, record.replace_all);
+  values.SetChecked(kIdPromptOnReplace, record.prompt_on_replace);
+  if (!platform.RunDialog(ReplaceDialogTemplate(), values)) return false;
+  record.search_text = values.Text(kIdSearchText).substr(0, kSearchTextMaxLength);
+  record.replace_text = values.Text(kIdReplaceText).substr(0, kSearchTextMaxLength);
+  record.case_sensitive = values.Checked(kIdCaseSensitive);
+  record.replace_all = values.Checked(kIdReplaceAll);
+  record.prompt_on_replace = values.Checked(kIdPromptOnReplace);
+  return true;
+}
+
+bool AskLineNumber(Platform& platform, GoToLineRecord& record) {
+  const DialogTemplate& dialog = GoToLineDialogTemplate();
+  DialogValues values;
+  values.SetNumber(kIdLineNumber, record.line);
+  if (!platform.RunDialog(dialog, values)) return false;
+  // The platform refuses OK outside the range; a value that still is
+  // outside it must not move the caret anywhere.
+  if (CheckRanges(dialog, values)) return false;
+  record.line = static_cast<std::int32_t>(values.Number(kIdLineNumber));
+  return true;
+}
+
+}  // namespace vix

@@ -1,0 +1,222 @@
+#include "editor/search.h"
+
+#include <algorithm>
+#include <string>
+
+#include "editor/codepage.h"
+#include "editor/cp1250_lower_case.h"
+#include "editor/document_window.h"
+#include "platform/platform.h"
+
+namespace vix {
+namespace {
+
+constexpr const char* kErrorCaption = "Chyba";
+constexpr const char* kSearchCaption = "Hledání";
+constexpr std::size_t kShownPatternLength = 60;
+
+bool IsLineBreakByte(std::string_view text, std::size_t i) {
+  if (text[i] == '\r') return i + 1 < text.size() && text[i + 1] == '\n';
+  if (text[i] == '\n') return i > 0 && text[i - 1] == '\r';
+  return false;
+}
+
+// Looks for a pattern in text the way a line-by-line search would see it:
+// a hit lies within one line, i.e. holds no byte of a CR LF pair.
+class LineMatcher {
+ public:
+  LineMatcher(std::string_view pattern, CaseSensitivity sensitivity)
+      : ignore_case_(sensitivity == CaseSensitivity::Ignore),
+        pattern_(ignore_case_ ? LowerCp1250(pattern) : std::string(pattern)) {}
+
+  std::size_t Length() const { return pattern_.size(); }
+
+  // The first hit at or after `from`, or npos.
+  std::size_t Next(std::string_view text, std::size_t from) const {
+    for (std::size_t p = Candidate(text, from); p != std::string_view::npos;
+         p = Candidate(text, p + 1)) {
+      if (WithinOneLine(text, p)) return p;
+    }
+    return std::string_view::npos;
+  }
+
+ private:
+  std::size_t Candidate(std::string_view text, std::size_t from) const {
+    if (from > text.size()) return std::string_view::npos;
+    if (!ignore_case_) return text.find(pattern_, from);
+    const std::size_t n = pattern_.size();
+    const auto first = static_cast<unsigned char>(pattern_[0]);
+    for (std::size_t p = from; p + n <= text.size(); ++p) {
+      if (LowerCp1250(static_cast<unsigned char>(text[p])) == first && RestMatches(text, p))
+        return p;
+    }
+    return std::string_view::npos;
+  }
+
+  bool RestMatches(std::string_view text, std::size_t p) const {
+    for (std::size_t i = 1; i < pattern_.size(); ++i) {
+      if (LowerCp1250(static_cast<unsigned char>(text[p + i])) !=
+          static_cast<unsigned char>(pattern_[i]))
+        return false;
+    }
+    return true;
+  }
+
+  bool WithinOneLine(std::string_view text, std::size_t p) const {
+    for (std::size_t i = p; i < p + pattern_.size(); ++i)
+      if (IsLineBreakByte(text, i)) return false;
+    return true;
+  }
+
+  bool ignore_case_;
+  std::string pattern_;
+};
+
+CaseSensitivity SensitivityOf(const SearchRecord& record) {
+  return record.case_sensitive ? CaseSensitivity::Match : CaseSensitivity::Ignore;
+}
+
+void ReportNotFound(Platform& platform, const std::string& pattern) {
+  const std::string shown = Cp1250ToUtf8(pattern.substr(0, kShownPatternLength));
+  platform.ShowMessage(MessageIcon::Exclamation, MessageButtons::Ok, kErrorCaption,
+                       "Řetězec \"" + shown + "\" nenalezen.");
+}
+
+// Replace all without questions, with the result of replacing one
+// occurrence after the other (each search starting after the previous
+// replacement, a replacement beyond the length limit refused with a beep and
+// left selected) but built in one pass and shown with one repaint.
+void ReplaceAllAtOnce(DocumentWindow& doc, const SearchRecord& record) {
+  const LineMatcher matcher(record.search_text, SensitivityOf(record));
+  const std::string& text = doc.Text();
+  const std::size_t found_length = matcher.Length();
+  const std::size_t replace_length = record.replace_text.size();
+  std::string result;
+  result.reserve(kMaxTextLength);
+  std::size_t copied = 0, length = text.size();
+  std::size_t sel_start = 0, sel_end = 0;
+  bool found = false, replaced = false;
+  for (std::size_t p = matcher.Next(text, doc.SelEnd()); p != std::string::npos;
+       p = matcher.Next(text, copied)) {
+    found = true;
+    result.append(text, copied, p - copied);
+    copied = p + found_length;
+    if (length - found_length + replace_length > kMaxTextLength) {
+      doc.platform().Beep();
+      result.append(text, p, found_length);
+      sel_start = result.size() - found_length;
+    } else {
+      result += record.replace_text;
+      length = length - found_length + replace_length;
+      sel_start = result.size();
+      replaced = true;
+    }
+    sel_end = result.size();
+  }
+  if (!found) return;
+  result.append(text, copied);
+  const auto start = static_cast<std::uint16_t>(sel_start);
+  const auto end = static_cast<std::uint16_t>(sel_end);
+  if (replaced) {
+    doc.ReplaceText(result, start, end);
+  } else {
+    doc.SetSelection(start, end);
+    doc.RepaintAll();
+  }
+  doc.ScrollCaretIntoView();
+}
+
+enum class Step { Continue, Stop };
+
+// What happens to an occurrence that Search has just selected.
+Step HandleOccurrence(DocumentWindow& doc, const SearchRecord& record) {
+  doc.RepaintAll();
+  if (!record.is_replace) return Step::Continue;
+  if (record.prompt_on_replace) {
+    const MessageAnswer answer =
+        doc.platform().ShowMessage(MessageIcon::Question, MessageButtons::YesNoCancel,
+                                   kSearchCaption, "Zaměnit tento výskyt?");
+    if (answer == MessageAnswer::Cancel) return Step::Stop;
+    if (answer != MessageAnswer::Yes) return Step::Continue;
+  }
+  doc.InsertText(record.replace_text);
+  return Step::Continue;
+}
+
+void ShowCaretWithoutSelection(DocumentWindow& doc) {
+  if (doc.SelStart() == doc.SelEnd()) doc.ShowCaret();
+}
+
+}  // namespace
+
+std::uint16_t Search(DocumentWindow& doc, std::uint16_t start, std::string_view pattern,
+                     CaseSensitivity sensitivity) {
+  if (pattern.empty()) return kNotFound;
+  if (start == kFromSelEnd) start = doc.SelEnd();
+  const LineMatcher matcher(pattern, sensitivity);
+  const std::size_t p = matcher.Next(doc.Text(), start);
+  if (p == std::string::npos) return kNotFound;
+  const auto pos = static_cast<std::uint16_t>(p);
+  doc.SetSelection(pos, static_cast<std::uint16_t>(p + matcher.Length()));
+  doc.ScrollCaretIntoView();
+  return pos;
+}
+
+void DoSearch(DocumentWindow& doc, const SearchRecord& record) {
+  Platform& platform = doc.platform();
+  if (record.search_text.empty()) {
+    platform.ShowMessage(MessageIcon::Exclamation, MessageButtons::Ok, kErrorCaption,
+                         "Pro hledání je třeba specifikovat řetězec");
+    return;
+  }
+  const bool replace_all = record.is_replace && record.replace_all;
+  if (replace_all && !record.prompt_on_replace) {
+    ReplaceAllAtOnce(doc, record);
+    return;
+  }
+  do {
+    if (Search(doc, kFromSelEnd, record.search_text, SensitivityOf(record)) == kNotFound) {
+      if (!replace_all) ReportNotFound(platform, record.search_text);
+      return;
+    }
+    if (HandleOccurrence(doc, record) == Step::Stop) return;
+  } while (replace_all);
+}
+
+void FindCommand(DocumentWindow* active, SearchRecord& record) {
+  if (!active) return;
+  active->HideCaret();
+  if (EditFind(active->platform(), record)) {
+    record.is_replace = false;
+    DoSearch(*active, record);
+  }
+  ShowCaretWithoutSelection(*active);
+}
+
+void ReplaceCommand(DocumentWindow* active, SearchRecord& record) {
+  if (!active) return;
+  active->HideCaret();
+  if (EditReplace(active->platform(), record)) {
+    record.is_replace = true;
+    DoSearch(*active, record);
+  }
+  ShowCaretWithoutSelection(*active);
+}
+
+void FindNextCommand(DocumentWindow* active, const SearchRecord& record) {
+  if (!active) return;
+  active->HideCaret();
+  DoSearch(*active, record);
+  ShowCaretWithoutSelection(*active);
+}
+
+void GoToLineCommand(DocumentWindow* active, GoToLineRecord& record) {
+  if (!active) return;
+  if (!AskLineNumber(active->platform(), record)) return;
+  const std::int32_t line = std::min<std::int32_t>(record.line, active->GetLineCount());
+  const std::uint16_t pos = active->GetLineStart(static_cast<std::uint16_t>(line - 1));
+  active->SetSelection(pos, pos);
+  active->ScrollCaretIntoView();
+}
+
+}  // namespace vix

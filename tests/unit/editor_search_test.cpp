@@ -1,0 +1,217 @@
+#include "editor/search.h"
+
+#include <gtest/gtest.h>
+
+#include "editor/codepage.h"
+#include "editor/document_window.h"
+#include "fake_platform.h"
+
+namespace vix {
+namespace {
+
+std::string Cp(std::string_view utf8) { return Utf8ToCp1250(utf8).value(); }
+
+struct SearchTest : ::testing::Test {
+  test::FakePlatform platform;
+  DocumentWindow doc{platform, ""};
+  SearchRecord record;
+
+  void SetText(std::string_view text, std::uint16_t caret = 0) {
+    doc.ClearText();
+    doc.InsertText(text);
+    doc.SetSelection(caret, caret);
+  }
+  // The find or replace dialog confirms these values.
+  void AnswerDialog(const SearchRecord& values) {
+    platform.dialog_answer = [values](const DialogTemplate& d, DialogValues& v) {
+      v.SetText(kIdSearchText, values.search_text);
+      v.SetChecked(kIdCaseSensitive, values.case_sensitive);
+      if (d.name == "32529") {
+        v.SetText(kIdReplaceText, values.replace_text);
+        v.SetChecked(kIdReplaceAll, values.replace_all);
+        v.SetChecked(kIdPromptOnReplace, values.prompt_on_replace);
+      }
+      return true;
+    };
+  }
+  SearchRecord ReplaceAll(std::string find, std::string replace, bool prompt = false) {
+    SearchRecord r;
+    r.search_text = std::move(find);
+    r.replace_text = std::move(replace);
+    r.replace_all = true;
+    r.prompt_on_replace = prompt;
+    r.is_replace = true;
+    return r;
+  }
+};
+
+TEST_F(SearchTest, SearchCases) {
+  struct Case {
+    const char* text;  // UTF-8
+    std::uint16_t start;
+    const char* pattern;
+    CaseSensitivity sensitivity;
+    std::uint16_t expected;
+  } cases[] = {
+      {"Žluťoučký KŮŇ", 0, "kůň", CaseSensitivity::Ignore, 10},
+      {"Žluťoučký KŮŇ", 0, "žluťoučký kůň", CaseSensitivity::Ignore, 0},
+      {"Žluťoučký KŮŇ", 0, "kůň", CaseSensitivity::Match, kNotFound},
+      {"abc ABC", 1, "abc", CaseSensitivity::Ignore, 4},
+      {"abc abc", 7, "abc", CaseSensitivity::Ignore, kNotFound},  // no wrap around
+      {"ab\r\ncd", 0, "b\r\nc", CaseSensitivity::Match, kNotFound},
+      {"ab\r\ncd", 0, "b\r", CaseSensitivity::Match, kNotFound},
+      {"ab\r\ncd", 0, "cd", CaseSensitivity::Match, 4},
+      {"abc", 0, "", CaseSensitivity::Match, kNotFound},
+  };
+  for (const Case& c : cases) {
+    SetText(Cp(c.text));
+    EXPECT_EQ(Search(doc, c.start, Cp(c.pattern), c.sensitivity), c.expected)
+        << c.text << " / " << c.pattern;
+  }
+}
+
+TEST_F(SearchTest, HitIsSelectedAndTheNextSearchStartsAfterIt) {
+  SetText("xx ab ab", 0);
+  EXPECT_EQ(Search(doc, kFromSelEnd, "ab", CaseSensitivity::Match), 3);
+  EXPECT_EQ(doc.SelStart(), 3);
+  EXPECT_EQ(doc.SelEnd(), 5);
+  EXPECT_EQ(Search(doc, kFromSelEnd, "ab", CaseSensitivity::Match), 6);
+  EXPECT_EQ(Search(doc, kFromSelEnd, "ab", CaseSensitivity::Match), kNotFound);
+  EXPECT_EQ(doc.SelStart(), 6);  // a miss keeps the selection
+  EXPECT_EQ(doc.SelEnd(), 8);
+}
+
+TEST_F(SearchTest, MessagesOfAPass) {
+  SetText("abc", 0);
+  DoSearch(doc, record);
+  ASSERT_EQ(platform.messages.size(), 1u);
+  EXPECT_EQ(platform.messages[0].text, "Pro hledání je třeba specifikovat řetězec");
+  EXPECT_EQ(platform.messages[0].caption, "Chyba");
+  EXPECT_EQ(platform.messages[0].icon, MessageIcon::Exclamation);
+
+  record.search_text = Cp("Čí") + std::string(70, 'x');
+  DoSearch(doc, record);
+  ASSERT_EQ(platform.messages.size(), 2u);
+  EXPECT_EQ(platform.messages[1].text, "Řetězec \"Čí" + std::string(58, 'x') + "\" nenalezen.");
+  EXPECT_EQ(doc.SelEnd(), 0);
+}
+
+TEST_F(SearchTest, ReplaceAllReplacesEachOccurrenceOnceAndSaysNothing) {
+  SetText("a a a", 0);
+  DoSearch(doc, ReplaceAll("a", "aa"));
+  EXPECT_EQ(doc.Text(), "aa aa aa");
+  EXPECT_TRUE(platform.messages.empty());
+  EXPECT_TRUE(doc.IsModified());
+  EXPECT_EQ(doc.SelStart(), 8);
+
+  SetText("Ab\r\nab aB\r\nAB", 3);  // starts at the caret: the first line stays
+  DoSearch(doc, ReplaceAll("ab", "-"));
+  EXPECT_EQ(doc.Text(), "Ab\r\n- -\r\n-");
+}
+
+TEST_F(SearchTest, PromptedReplaceAsksForEachOccurrence) {
+  SetText("a a a a", 0);
+  platform.answers = {MessageAnswer::No, MessageAnswer::No, MessageAnswer::No,
+                      MessageAnswer::Yes};
+  DoSearch(doc, ReplaceAll("a", "b", true));
+  EXPECT_EQ(doc.Text(), "a a a b");
+  ASSERT_EQ(platform.messages.size(), 4u);
+  EXPECT_EQ(platform.messages[0].text, "Zaměnit tento výskyt?");
+  EXPECT_EQ(platform.messages[0].caption, "Hledání");
+  EXPECT_EQ(platform.messages[0].buttons, MessageButtons::YesNoCancel);
+
+  SetText("a a", 0);
+  platform.messages.clear();
+  platform.answers = {MessageAnswer::Cancel};
+  DoSearch(doc, ReplaceAll("a", "b", true));
+  EXPECT_EQ(doc.Text(), "a a");
+  EXPECT_EQ(platform.messages.size(), 1u);
+}
+
+// Replacing everything at once must end exactly as replacing one occurrence
+// after the other does, also when the length limit refuses some of them.
+TEST_F(SearchTest, ReplaceAllMatchesOneByOneReplacementAtTheLimit) {
+  const std::string text = std::string(kMaxTextLength - 13, 'x') + "a A a\r\na a";
+  struct Outcome {
+    std::string text;
+    std::uint16_t sel_start, sel_end;
+    int beeps;
+  };
+  auto run = [&](bool prompt) {
+    SetText(text, 0);
+    platform.beeps = 0;
+    platform.answers.assign(10, MessageAnswer::Yes);
+    DoSearch(doc, ReplaceAll("a", "aa", prompt));
+    return Outcome{doc.Text(), doc.SelStart(), doc.SelEnd(), platform.beeps};
+  };
+  const Outcome at_once = run(false);
+  const Outcome one_by_one = run(true);
+  EXPECT_EQ(at_once.text, one_by_one.text);
+  EXPECT_EQ(at_once.sel_start, one_by_one.sel_start);
+  EXPECT_EQ(at_once.sel_end, one_by_one.sel_end);
+  EXPECT_EQ(at_once.beeps, 2);  // three grow the text to the limit, two are refused
+  EXPECT_EQ(one_by_one.beeps, 2);
+  EXPECT_EQ(at_once.text.size(), kMaxTextLength);
+}
+
+TEST_F(SearchTest, FindNextRepeatsTheKindOfTheLastDialog) {
+  SetText("a a a", 0);
+  SearchRecord replace_once = ReplaceAll("a", "b");
+  replace_once.replace_all = false;
+  AnswerDialog(replace_once);
+  ReplaceCommand(&doc, record);
+  EXPECT_EQ(doc.Text(), "b a a");
+  FindNextCommand(&doc, record);
+  EXPECT_EQ(doc.Text(), "b b a");
+
+  FindCommand(&doc, record);
+  FindNextCommand(&doc, record);
+  EXPECT_EQ(doc.Text(), "b b a");
+  EXPECT_EQ(doc.SelStart(), 4);
+  EXPECT_EQ(doc.SelEnd(), 5);
+}
+
+TEST_F(SearchTest, CancelledDialogKeepsTheRecord) {
+  SetText("abc", 0);
+  record.search_text = "b";
+  ReplaceCommand(&doc, record);  // no dialog answer: cancelled
+  EXPECT_EQ(record.search_text, "b");
+  EXPECT_FALSE(record.is_replace);
+  EXPECT_TRUE(platform.messages.empty());
+}
+
+TEST_F(SearchTest, GoToLine) {
+  SetText("l1\r\nl2\r\nl3\r\nl4\r\nl5\r\nl6\r\nl7\r\nl8\r\nl9\r\nl10", 7);
+  GoToLineRecord line;
+  long answer = 1;
+  platform.dialog_answer = [&answer](const DialogTemplate&, DialogValues& v) {
+    v.SetNumber(kIdLineNumber, answer);
+    return true;
+  };
+  GoToLineCommand(&doc, line);
+  EXPECT_EQ(doc.SelStart(), 0);
+  answer = 9999;
+  GoToLineCommand(&doc, line);
+  EXPECT_EQ(doc.SelStart(), doc.GetLineStart(9));
+  EXPECT_EQ(doc.SelEnd(), doc.GetLineStart(9));
+  EXPECT_EQ(line.line, 9999);  // offered again next time
+}
+
+TEST_F(SearchTest, GoToLineFieldAcceptsOneToNineThousandNineHundredNinetyNine) {
+  const DialogTemplate& dialog = GoToLineDialogTemplate();
+  for (long n : {0L, 10000L, -1L}) {
+    DialogValues v;
+    v.SetNumber(kIdLineNumber, n);
+    EXPECT_TRUE(CheckRanges(dialog, v).has_value()) << n;
+  }
+  DialogValues empty;
+  EXPECT_TRUE(CheckRanges(dialog, empty).has_value());
+  for (long n : {1L, 9999L}) {
+    DialogValues v;
+    v.SetNumber(kIdLineNumber, n);
+    EXPECT_FALSE(CheckRanges(dialog, v).has_value()) << n;
+  }
+}
+
+}  // namespace
+}  // namespace vix
