@@ -1,0 +1,298 @@
+#include "editor/document_files.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+
+#include "dialogs/app_settings.h"
+#include "editor/atomic_file.h"
+#include "furniture/status_line.h"
+#include "platform/platform.h"
+
+namespace vix {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::size_t kDetectBytes = 1000;
+constexpr std::size_t kDosReadPiece = 1024;
+constexpr std::size_t kUnixReadPiece = 1000;
+constexpr std::size_t kWritePiece = 1024;
+// A piece keeps at least this much when its trailing line ends are dropped.
+constexpr std::size_t kKeptUnixTail = 5;
+const std::string kEightSpaces(8, ' ');
+
+void ShowMessage(Platform& platform, std::string_view caption, const std::string& text) {
+  platform.ShowMessage(MessageIcon::Exclamation, MessageButtons::Ok, caption, text);
+}
+
+void ShowIncompleteLoad(Platform& platform, const std::string& name) {
+  ShowMessage(platform, kOpenCaption, "Soubor " + name + " se nepodařilo otevřít celý.");
+}
+
+// LF becomes CR LF; CR and NUL bytes are dropped.
+std::string UnixToMemory(std::string_view bytes) {
+  std::string out;
+  out.reserve(bytes.size() * 2);
+  for (char c : bytes) {
+    if (c == '\n')
+      out += "\r\n";
+    else if (c != '\r' && c != '\0')
+      out += c;
+  }
+  return out;
+}
+
+// The last piece of a UNIX file loses its trailing line ends, so that the
+// document does not end in empty lines the writer would add back.
+void DropTrailingLineEnds(std::string& piece) {
+  while (piece.size() > kKeptUnixTail && piece.ends_with("\r\n")) piece.resize(piece.size() - 2);
+}
+
+// Every TAB becomes eight spaces, from the first to the last; stops when the
+// text limit would be passed, leaving the remaining tabs.
+void ExpandTabs(DocumentWindow& doc) {
+  std::size_t from = 0;
+  for (;;) {
+    const std::size_t tab = doc.Text().find('\t', from);
+    if (tab == std::string::npos) return;
+    doc.SetSelection(static_cast<std::uint16_t>(tab), static_cast<std::uint16_t>(tab + 1));
+    if (!doc.InsertText(kEightSpaces)) return;
+    from = tab + kEightSpaces.size();
+  }
+}
+
+// CR LF becomes LF; everything else is written as it is.
+std::string MemoryToUnix(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') continue;
+    out += text[i];
+  }
+  return out;
+}
+
+// Each line ends with an LF in a UNIX file, the last one included; a final
+// CR LF of the text already gives the last line its LF.
+bool NeedsFinalLf(std::string_view text) { return !text.ends_with("\r\n"); }
+
+// A write piece never ends between the CR and the LF of a line break.
+std::size_t PieceEnd(std::string_view text, std::size_t pos) {
+  std::size_t end = std::min(pos + kWritePiece, text.size());
+  if (end < text.size() && text[end - 1] == '\r' && text[end] == '\n') ++end;
+  return end;
+}
+
+bool IsBackupName(std::string_view name) {
+  const std::size_t dot = name.rfind('.');
+  if (dot == std::string_view::npos) return false;
+  std::string ext(name.substr(dot));
+  std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return std::tolower(c); });
+  return ext == ".bak";
+}
+
+fs::path CanonicalPath(std::string_view name) {
+  std::error_code ec;
+  fs::path path = fs::weakly_canonical(fs::path(AbsoluteDocumentPath(name)), ec);
+  return ec ? fs::path(AbsoluteDocumentPath(name)) : path;
+}
+
+}  // namespace
+
+LineEndStyle DetectLineEndStyle(std::string_view head) {
+  head = head.substr(0, kDetectBytes);
+  const std::size_t first = head.find_first_of("\r\n");
+  return first != std::string_view::npos && head[first] == '\n' ? LineEndStyle::Unix
+                                                                 : LineEndStyle::Dos;
+}
+
+std::string BackupName(std::string_view name) {
+  const std::size_t dot = name.rfind('.');
+  const bool has_extension = dot != std::string_view::npos && dot + 4 >= name.size() &&
+                             name.find('/', dot) == std::string_view::npos;
+  return std::string(has_extension ? name.substr(0, dot) : name) + ".bak";
+}
+
+std::string AbsoluteDocumentPath(std::string_view name) {
+  if (name.empty()) return {};
+  std::error_code ec;
+  fs::path path = fs::absolute(fs::path(name), ec);
+  if (ec) path = fs::path(name);
+  std::string normal = path.lexically_normal().string();
+  // "dir/" names the same thing as "dir"; keep the root itself.
+  if (normal.size() > 1 && normal.back() == '/') normal.pop_back();
+  return normal;
+}
+
+bool SameDocumentFile(std::string_view a, std::string_view b) {
+  if (a.empty() || b.empty()) return false;
+  return CanonicalPath(a) == CanonicalPath(b);
+}
+
+void ToggleLineEndStyle(DocumentWindow& doc) {
+  doc.SetStyle(doc.Style() == LineEndStyle::Dos ? LineEndStyle::Unix : LineEndStyle::Dos);
+}
+
+void DocumentFiles::ShowProgress(std::uintmax_t done, std::uintmax_t total) {
+  if (total > 0) status_.ShowProgress(static_cast<int>(done * 100 / total));
+}
+
+void DocumentFiles::ReadFile(DocumentWindow& doc) {
+  const std::string name = doc.FileName();
+  if (name.empty()) return;
+  status_.ShowText("Otevírání " + name + "...");
+  std::error_code ec;
+  const fs::file_status st = fs::status(name, ec);
+  if (st.type() == fs::file_type::not_found) {
+    doc.SetUntitled(false);  // the first save creates the file under this name
+    return;
+  }
+  std::ifstream in;
+  if (st.type() == fs::file_type::regular) in.open(name, std::ios::binary);
+  const std::uintmax_t size = in ? fs::file_size(name, ec) : 0;
+  if (!in || ec) {
+    ShowMessage(doc.platform(), kOpenCaption, "Soubor " + name + " se nepodařilo otevřít.");
+    doc.SetFileName("");
+    doc.SetUntitled(true);
+    return;
+  }
+  std::string head(std::min<std::uintmax_t>(size, kDetectBytes), '\0');
+  in.read(head.data(), static_cast<std::streamsize>(head.size()));
+  head.resize(static_cast<std::size_t>(in.gcount()));
+  in.clear();
+  in.seekg(0);
+  doc.ClearText();
+  if (DetectLineEndStyle(head) == LineEndStyle::Dos)
+    ReadDosFile(doc, in, size);
+  else
+    ReadUnixFile(doc, in, size);
+  doc.SetTopLine(0);
+  doc.RepaintAll();
+}
+
+void DocumentFiles::ReadDosFile(DocumentWindow& doc, std::istream& in, std::uintmax_t size) {
+  std::string piece(kDosReadPiece, '\0');
+  std::uintmax_t done = 0;
+  bool refused = false;
+  while (!refused && in.read(piece.data(), kDosReadPiece).gcount() > 0) {
+    const std::size_t got = static_cast<std::size_t>(in.gcount());
+    done += got;
+    std::string_view bytes(piece.data(), got);
+    refused = !doc.InsertText(bytes.substr(0, bytes.find('\0')));
+    ShowProgress(done, size);
+  }
+  doc.SetUntitled(false);
+  doc.ClearModified();
+  doc.SetSelection(0, 0);
+  if (refused || size > doc.GetTextLength() + 2u) ShowIncompleteLoad(doc.platform(), doc.FileName());
+  ExpandTabs(doc);
+  doc.SetStyle(LineEndStyle::Dos);
+}
+
+void DocumentFiles::ReadUnixFile(DocumentWindow& doc, std::istream& in, std::uintmax_t size) {
+  std::string piece(kUnixReadPiece, '\0');
+  std::uintmax_t done = 0;
+  bool refused = false;
+  while (!refused && in.read(piece.data(), kUnixReadPiece).gcount() > 0) {
+    const std::size_t got = static_cast<std::size_t>(in.gcount());
+    done += got;
+    std::string converted = UnixToMemory(std::string_view(piece.data(), got));
+    if (in.peek() == std::char_traits<char>::eof()) DropTrailingLineEnds(converted);
+    refused = !doc.InsertText(converted);
+    ShowProgress(done, size);
+  }
+  if (refused) ShowIncompleteLoad(doc.platform(), doc.FileName());
+  doc.SetUntitled(false);
+  doc.ClearModified();
+  doc.SetSelection(0, 0);
+  doc.SetStyle(LineEndStyle::Unix);
+}
+
+bool DocumentFiles::WriteFile(DocumentWindow& doc) {
+  const std::string& text = doc.Text();
+  const bool unix_style = doc.Style() == LineEndStyle::Unix;
+  status_.ShowText("Ukládání " + doc.FileName() + "...");
+  AtomicFile file(doc.FileName());
+  bool ok = file.Open();
+  for (std::size_t pos = 0; ok && pos < text.size();) {
+    const std::size_t end = PieceEnd(text, pos);
+    const std::string_view piece = std::string_view(text).substr(pos, end - pos);
+    ok = unix_style ? file.Write(MemoryToUnix(piece)) : file.Write(piece);
+    pos = end;
+    ShowProgress(pos, text.size());
+  }
+  if (ok && unix_style && NeedsFinalLf(text)) ok = file.Write("\n");
+  if (!ok || !file.Commit()) {
+    ShowMessage(doc.platform(), kWriteErrorCaption,
+                "Soubor se nepodařilo uložit celý. Uzavřete nepotřebné soubory nebo se pokuste "
+                "soubor zkrátit.");
+    return false;
+  }
+  doc.SetUntitled(false);
+  doc.ClearModified();
+  return true;
+}
+
+bool DocumentFiles::Save(DocumentWindow& doc) {
+  if (doc.IsUntitled() || doc.FileName().empty()) return SaveAs(doc);
+  MakeBackup(doc.FileName());
+  return WriteFile(doc);
+}
+
+bool DocumentFiles::SaveAs(DocumentWindow& doc) {
+  const auto chosen = doc.platform().ChooseFile(FileDialogKind::Save, "*.htm");
+  if (!chosen || chosen->empty()) return false;
+  const std::string name = AbsoluteDocumentPath(*chosen);
+  if (!ConfirmOverwrite(doc.platform(), name)) return false;
+  doc.SetFileName(name);
+  return WriteFile(doc);
+}
+
+bool DocumentFiles::SaveAsStyle(DocumentWindow& doc, LineEndStyle style) {
+  const LineEndStyle old_style = doc.Style();
+  doc.SetStyle(style);
+  if (SaveAs(doc)) return true;
+  doc.SetStyle(old_style);
+  return false;
+}
+
+bool DocumentFiles::ConfirmOverwrite(Platform& platform, const std::string& name) const {
+  std::error_code ec;
+  if (fs::exists(fs::symlink_status(name, ec))) {
+    const MessageAnswer answer = platform.ShowMessage(
+        MessageIcon::Question, MessageButtons::YesNoCancel, "Ukládání", "Soubor existuje. Zaměnit?");
+    if (answer != MessageAnswer::Yes) return false;
+  }
+  MakeBackup(name);
+  return true;
+}
+
+void DocumentFiles::MakeBackup(const std::string& name) const {
+  if (!settings_.backup_files || IsBackupName(name)) return;
+  std::error_code ec;
+  if (!fs::is_regular_file(name, ec)) return;
+  const std::string backup = BackupName(name);
+  // A copy, not a rename: the file itself stays in place (a link stays a
+  // link) until the atomic write replaces its content.
+  fs::remove(backup, ec);
+  fs::copy_file(name, backup, ec);
+}
+
+bool DocumentFiles::ConfirmClose(DocumentWindow& doc) {
+  if (!doc.IsModified()) return true;
+  const std::string text = doc.FileName().empty()
+                               ? std::string("Nepojmenovaný soubor byl změněn. Uložit?")
+                               : "Soubor \"" + doc.FileName() + "\" byl změněn.  Uložit?";
+  switch (doc.platform().ShowMessage(MessageIcon::Question, MessageButtons::YesNoCancel,
+                                     "Soubor změněn", text)) {
+    case MessageAnswer::Yes:
+      return Save(doc);
+    case MessageAnswer::No:
+      return true;
+    default:
+      return false;
+  }
+}
+
+}  // namespace vix

@@ -1,0 +1,77 @@
+#pragma once
+#include <cstdint>
+#include <iosfwd>
+#include <string>
+#include <string_view>
+
+#include "editor/document_window.h"
+
+namespace vix {
+
+class Platform;
+class StatusLine;
+struct AppSettings;
+
+// Reading a document from its file and writing it back, with the questions
+// asked before a file is overwritten or a changed document is closed.
+//
+// Files hold cp1250 bytes with DOS (CR LF) or UNIX (LF) line ends; in memory
+// a line break is always CR LF, so the conversion happens only here. Writes
+// replace the file atomically: a failed write keeps the old content.
+class DocumentFiles {
+ public:
+  DocumentFiles(StatusLine& status, const AppSettings& settings)
+      : status_(status), settings_(settings) {}
+
+  // Loads the document's named file. A name that does not exist yet leaves
+  // an empty document under that name (saving creates the file); a file that
+  // exists but cannot be read is reported and the document becomes untitled,
+  // so that it can never overwrite that file unnoticed.
+  void ReadFile(DocumentWindow& doc);
+  // Writes the text in the document's style; true when the file was
+  // written whole. A failure is reported and leaves the document modified.
+  bool WriteFile(DocumentWindow& doc);
+
+  // Ctrl+S (24333); an untitled document asks for a name.
+  bool Save(DocumentWindow& doc);
+  // True when a name was chosen and the file written.
+  bool SaveAs(DocumentWindow& doc);
+  // 24334 (DOS) and 534 (UNIX): Save As writing the new style; the document
+  // keeps its old style when nothing was written.
+  bool SaveAsStyle(DocumentWindow& doc, LineEndStyle style);
+  // True when `name` may be written: it does not exist, or the user agreed.
+  bool ConfirmOverwrite(Platform& platform, const std::string& name) const;
+  // Keeps the old content of `name` as its ".bak" file when the option is on.
+  // Failures are silent: a missing backup must not stop a save.
+  void MakeBackup(const std::string& name) const;
+  // True when the window may close: unchanged, saved, or the user said No.
+  bool ConfirmClose(DocumentWindow& doc);
+
+ private:
+  void ReadDosFile(DocumentWindow& doc, std::istream& in, std::uintmax_t size);
+  void ReadUnixFile(DocumentWindow& doc, std::istream& in, std::uintmax_t size);
+  void ShowProgress(std::uintmax_t done, std::uintmax_t total);
+
+  StatusLine& status_;
+  const AppSettings& settings_;
+};
+
+// 106: switches between DOS and UNIX; nothing is written.
+void ToggleLineEndStyle(DocumentWindow& doc);
+
+// DOS unless the first line end within the first 1,000 bytes is a bare LF.
+LineEndStyle DetectLineEndStyle(std::string_view head);
+// INDEX.HTM -> INDEX.bak; a name without a short extension gets ".bak"
+// appended (INDEX.HTML -> INDEX.HTML.bak).
+std::string BackupName(std::string_view name);
+
+// A document's name as the program holds it: absolute and lexically normal;
+// links are not resolved, so the name shown is the one the user gave.
+std::string AbsoluteDocumentPath(std::string_view name);
+// True when two names lead to the same file, whatever the spelling.
+bool SameDocumentFile(std::string_view a, std::string_view b);
+
+constexpr const char* kOpenCaption = "Otevření souboru";
+constexpr const char* kWriteErrorCaption = "Chyba při zápisu";
+
+}  // namespace vix
