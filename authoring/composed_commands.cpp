@@ -38,21 +38,23 @@ std::string_view AlignmentText(const AlignParams& params) {
   return " align=left";
 }
 
-// 666 opens a paragraph, 520 wraps a block; the chosen alignment goes into
-// the opening tag and the caret steps past its ">".
-void AlignedBlock(CommandHub& hub, CommandId id) {
+// The chosen alignment goes into the opening tag and the caret steps past
+// its ">". Cancel inserts nothing.
+void InsertAligned(CommandHub& hub, const InsertStep& tag) {
   DocumentWindow* doc = hub.ActiveDocument();
   if (!doc) return;
   AlignParams params;
   if (!EditAlign(hub.host().platform(), params)) return;
-  const InsertStep tag = id == 666 ? Open("P", 1) : Wrap("DIV", 1);
   const InsertStep steps[] = {tag, Lit(AlignmentText(params))};
   if (PerformSteps(doc, steps)) StepCaretRight(doc);
 }
 
+void AlignedParagraph(CommandHub& hub, CommandId) { InsertAligned(hub, Open("P", 1)); }
+void AlignedBlock(CommandHub& hub, CommandId) { InsertAligned(hub, Wrap("DIV", 1)); }
+
 const HubCommand kComposedCommands[] = {
     {524, 524, &Comment},
-    {666, 666, &AlignedBlock},
+    {666, 666, &AlignedParagraph},
     {520, 520, &AlignedBlock},
 };
 

@@ -8,25 +8,7 @@ namespace {
 constexpr ControlId kLeft = 101, kCenter = 102, kRight = 103;
 constexpr ControlId kPanel = 997;
 constexpr int kChoiceGroup = 1;
-
-ControlTemplate Control(ControlId id, ControlKind kind, const char* label, int x, int y,
-                        int width, int height) {
-  ControlTemplate c;
-  c.id = id;
-  c.kind = kind;
-  c.label = label;
-  c.x = x;
-  c.y = y;
-  c.width = width;
-  c.height = height;
-  return c;
-}
-
-ControlTemplate Choice(ControlId id, const char* label, int y) {
-  ControlTemplate c = Control(id, ControlKind::Radio, label, 16, y, 110, 10);
-  c.group = kChoiceGroup;
-  return c;
-}
+constexpr ControlId kLabel = 0xFFFF;  // labels carry no value
 
 }  // namespace
 
@@ -38,13 +20,13 @@ const DialogTemplate& AlignDialog() {
     d.width = 150;
     d.height = 96;
     d.controls = {
-        Control(kPanel, ControlKind::Frame, "", 6, 6, 138, 62),
-        Control(0, ControlKind::Static, "Kam zarovnat", 12, 10, 120, 10),
-        Choice(kLeft, "V&levo (standard)", 24),
-        Choice(kCenter, "&Střed", 38),
-        Choice(kRight, "V&pravo", 52),
-        Control(kIdOk, ControlKind::Button, "OK", 20, 76, 50, 14),
-        Control(kIdCancel, ControlKind::Button, "Storno", 80, 76, 50, 14),
+        {.id = kPanel, .kind = ControlKind::Frame, .x = 6, .y = 6, .width = 138, .height = 62},
+        {.id = kLabel, .kind = ControlKind::Static, .label = "Kam zarovnat", .x = 12, .y = 10, .width = 120, .height = 10},
+        {.id = kLeft, .kind = ControlKind::Radio, .label = "V&levo (standard)", .x = 16, .y = 24, .width = 110, .height = 10, .group = kChoiceGroup},
+        {.id = kCenter, .kind = ControlKind::Radio, .label = "&Střed", .x = 16, .y = 38, .width = 110, .height = 10, .group = kChoiceGroup},
+        {.id = kRight, .kind = ControlKind::Radio, .label = "V&pravo", .x = 16, .y = 52, .width = 110, .height = 10, .group = kChoiceGroup},
+        {.id = kIdOk, .kind = ControlKind::Button, .label = "OK", .x = 20, .y = 76, .width = 50, .height = 14},
+        {.id = kIdCancel, .kind = ControlKind::Button, .label = "Zrušit", .x = 80, .y = 76, .width = 50, .height = 14},
     };
     return d;
   }();
