@@ -1,0 +1,148 @@
+#include "app/main_window.h"
+
+#include <filesystem>
+#include <system_error>
+
+#include "app/configuration_file.h"
+#include "app/document_commands.h"
+#include "dialogs/about_dialog.h"
+#include "editor/search.h"
+#include "platform/platform.h"
+
+namespace vix {
+
+MainWindow::MainWindow(Platform& platform, FrameView& frame, std::string config_path,
+                       std::string help_file, std::string program_file)
+    : platform_(platform),
+      frame_(frame),
+      config_path_(std::move(config_path)),
+      program_file_(std::move(program_file)),
+      help_file_(std::move(help_file)),
+      files_(status_, config_.settings),
+      documents_(platform_, files_, recent_, *this),
+      hub_(*this) {
+  BuildMainCommands();
+  BuildDocumentCommands();
+}
+
+MainWindow::~MainWindow() = default;
+
+void MainWindow::Start() {
+  LoadConfiguration();
+  SetDocumentCommands(false);
+  documents_.RestoreDesktop(config_.desktop);
+  config_.desktop.clear();
+}
+
+void MainWindow::LoadConfiguration() {
+  config_ = ConfigurationFile(config_path_, platform_).Read();
+  recent_.SetAll(config_.recent_files);
+  search_ = SearchRecord{};
+  search_.search_text = config_.search_text;
+  if (!config_.working_directory.empty()) {
+    std::error_code ec;
+    std::filesystem::current_path(config_.working_directory, ec);
+  }
+  DialogValues about;
+  platform_.RunDialog(AboutDialog(), about);
+}
+
+void MainWindow::SaveConfiguration() {
+  config_.recent_files = recent_.All();
+  config_.search_text = search_.search_text.substr(0, kSearchTextKept);
+  std::error_code ec;
+  config_.working_directory = std::filesystem::current_path(ec).string();
+  config_.desktop.clear();
+  for (int slot = 0; slot < DocumentTable::kSlots; ++slot) {
+    const DocumentWindow* doc = documents_.Document(slot);
+    if (!doc || doc->FileName().empty()) continue;
+    config_.desktop.push_back({doc->FileName(), doc->SelStart(), doc->SelEnd(), doc->TopLine()});
+  }
+  ConfigurationFile(config_path_, platform_).Write(config_);
+}
+
+bool MainWindow::CanClose() { return documents_.QueryClose(); }
+
+void MainWindow::Finish() {
+  SaveConfiguration();
+  if (!help_file_.empty()) platform_.QuitHelp(help_file_);
+}
+
+void MainWindow::SetFocusSlot(int slot) {
+  const int old = documents_.ActiveDocument();
+  if (old == slot) return;
+  if (TextView* v = View(old)) v->SetFocus(false);
+  documents_.SetFocusSlot(slot);
+  if (TextView* v = View(slot)) v->SetFocus(true);
+  window_bar_dirty_ = true;
+}
+
+TextView* MainWindow::View(int slot) const {
+  if (slot < 0 || slot >= DocumentTable::kSlots) return nullptr;
+  return views_[slot].get();
+}
+
+TextView* MainWindow::ActiveView() const { return View(documents_.ActiveDocument()); }
+
+void MainWindow::SetDocumentCommands(bool on) {
+  for (CommandId id : DocumentCommands()) EnableCommand(id, on);
+  EnableCommand(kRepeatCommand, on && hub_.LastCommand() != 0);
+  RebuildRecentFilesMenu();
+  commands_.Check(537, config_.zy_swap);
+  commands_.Check(538, config_.czech_keyboard);
+  if (!tools_greyed_) {
+    // vix behaves as the later Windows: the 3.1 accessories are grey.
+    for (CommandId id : Windows31Tools()) EnableCommand(id, false);
+    tools_greyed_ = true;
+  }
+}
+
+void MainWindow::OpenRecentFile(int n) { documents_.OpenRecentFile(static_cast<CommandId>(200 + n)); }
+
+void MainWindow::ShowHelp(int context) {
+  if (!help_file_.empty() && !platform_.ShowHelp(help_file_, context)) help_file_.clear();
+  if (help_file_.empty())
+    platform_.ShowMessage(MessageIcon::Exclamation, MessageButtons::Ok, "Nápověda",
+                          "Soubor s nápovědou není dostupný");
+}
+
+void MainWindow::DefaultProcessing(CommandId id) {
+  if (id >= 24335 && id <= 24340) frame_.FrameCommand(id);
+}
+
+void MainWindow::Find(DocumentWindow& doc) { FindCommand(&doc, search_); }
+
+void MainWindow::Replace(DocumentWindow& doc) { ReplaceCommand(&doc, search_); }
+
+void MainWindow::FindNext(DocumentWindow& doc) { FindNextCommand(&doc, search_); }
+
+void MainWindow::Save(DocumentWindow& doc) { files_.Save(doc); }
+
+void MainWindow::SaveAs(DocumentWindow& doc, LineEndStyle style) { files_.SaveAsStyle(doc, style); }
+
+void MainWindow::ToggleLineEndStyle(DocumentWindow& doc) {
+  vix::ToggleLineEndStyle(doc);
+  status_state_ = 255;
+}
+
+void MainWindow::DocumentWindowCreated(int slot, DocumentWindow& doc,
+                                       const std::optional<WindowPlacement>& placement) {
+  views_[slot] = std::make_unique<TextView>(doc, platform_, config_.settings, config_.tag_colors);
+  doc.SetObserver(views_[slot].get());
+  window_bar_dirty_ = true;
+  frame_.DocumentCreated(slot, *views_[slot], placement);
+}
+
+void MainWindow::DocumentWindowDestroyed(int slot, DocumentWindow& doc) {
+  if (documents_.ActiveDocument() == slot) documents_.SetFocusSlot(DocumentTable::kNoDocument);
+  frame_.DocumentDestroyed(slot);
+  doc.SetObserver(nullptr);
+  views_[slot].reset();
+  window_bar_dirty_ = true;
+}
+
+void MainWindow::RebuildRecentFilesMenu() {
+  if (auto update = recent_.RebuildMenu()) frame_.RecentMenuChanged(*update);
+}
+
+}  // namespace vix

@@ -1,0 +1,144 @@
+#pragma once
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <unordered_map>
+
+#include "app/command_states.h"
+#include "app/configuration_data.h"
+#include "app/document_table.h"
+#include "app/frame_view.h"
+#include "app/recent_files.h"
+#include "authoring/command_hub.h"
+#include "authoring/hub_host.h"
+#include "dialogs/search_record.h"
+#include "editor/document_files.h"
+#include "editor/text_view.h"
+#include "furniture/status_line.h"
+
+namespace vix {
+
+class Platform;
+
+// The frame of the program: owns the documents, the settings, the status
+// line and the command hub, routes every command and runs the timer tick.
+// Front ends (Qt, batch) drive it through ExecuteCommand, Tick and the
+// focus; they learn about windows through FrameView.
+class MainWindow : public HubHost, public DocumentTableHost {
+ public:
+  // `help_file` is the help viewer's file ("" when there is none);
+  // `program_file` the file named on the command line ("" for none), opened
+  // at the first tick.
+  MainWindow(Platform& platform, FrameView& frame, std::string config_path,
+             std::string help_file, std::string program_file);
+  ~MainWindow() override;
+
+  // Reads the configuration and shows the About box, then greys the document
+  // commands and reopens the last run's documents.
+  void Start();
+  // Every 100 ms.
+  void Tick();
+  // A command from a menu, an accelerator, a toolbar or the program: the
+  // window with the focus, then the main window, then the hub.
+  void ExecuteCommand(CommandId id);
+  // The close query: every document in slot order must agree.
+  bool CanClose();
+  // End of the run: writes the configuration and lets go of help.
+  void Finish();
+
+  // Focus: a document slot, or DocumentTable::kNoDocument.
+  void SetFocusSlot(int slot);
+  int FocusSlot() const { return documents_.ActiveDocument(); }
+  TextView* View(int slot) const;
+  TextView* ActiveView() const;
+
+  Platform& platform() override { return platform_; }
+  CommandStates& commands() { return commands_; }
+  StatusLine& status() { return status_; }
+  DocumentTable& documents() { return documents_; }
+  RecentFiles& recent() { return recent_; }
+  CommandHub& hub() { return hub_; }
+  AppSettings& settings() { return config_.settings; }
+  TagColors& colors() { return config_.tag_colors; }
+  ConfigurationData& state() { return config_; }
+  std::uint8_t& status_hold() { return status_hold_; }
+  std::uint8_t& status_state() { return status_state_; }
+
+  // Greys or enables a command on the menu and the toolbars.
+  void EnableCommand(CommandId id, bool on) { commands_.Enable(id, on); }
+
+  // HubHost.
+  DocumentWindow* ActiveDocument() override { return documents_.ActiveWindow(); }
+  int DocumentCount() const override { return documents_.DocumentCount(); }
+  void SetDocumentCommands(bool on) override;
+  void OpenRecentFile(int n) override;
+  void ShowHelp(int context) override;
+  void DefaultProcessing(CommandId id) override;
+  void Find(DocumentWindow& doc) override;
+  void Replace(DocumentWindow& doc) override;
+  void FindNext(DocumentWindow& doc) override;
+  void Save(DocumentWindow& doc) override;
+  void SaveAs(DocumentWindow& doc, LineEndStyle style) override;
+  void ToggleLineEndStyle(DocumentWindow& doc) override;
+
+  // DocumentTableHost.
+  void DocumentWindowCreated(int slot, DocumentWindow& doc,
+                             const std::optional<WindowPlacement>& placement) override;
+  void DocumentWindowDestroyed(int slot, DocumentWindow& doc) override;
+  void SendCommand(CommandId id) override { ExecuteCommand(id); }
+  void WindowBarChanged() override { window_bar_dirty_ = true; }
+
+  // The caret position text of the indicator panel, as last drawn.
+  const std::string& PositionText() const { return position_text_; }
+
+  bool WindowBarDirty() const { return window_bar_dirty_; }
+  void ClearWindowBarDirty() { window_bar_dirty_ = false; }
+
+ private:
+  using Handler = std::function<void()>;
+  using HandlerTable = std::unordered_map<CommandId, Handler>;
+
+  void BuildMainCommands();
+  void BuildDocumentCommands();
+  bool HandleFocusCommand(CommandId id);
+  void NextWindow();
+  void ShowDocumentation();
+  void ShowTip();
+  void LoadConfiguration();
+  void SaveConfiguration();
+  void UpdateCommandStates();
+  void UpdateStatus();
+  void ShowIdleText();
+  void RebuildRecentFilesMenu();
+
+  Platform& platform_;
+  FrameView& frame_;
+  std::string config_path_;
+  std::string program_file_;
+  std::string help_file_;
+  ConfigurationData config_;
+  SearchRecord search_;
+  CommandStates commands_;
+  StatusLine status_;
+  RecentFiles recent_;
+  DocumentFiles files_;
+  DocumentTable documents_;
+  CommandHub hub_;
+  std::array<std::unique_ptr<TextView>, DocumentTable::kSlots> views_;
+  HandlerTable main_commands_;
+  std::unordered_map<CommandId, std::function<void(DocumentWindow&)>> document_commands_;
+
+  std::uint32_t tick_count_ = 0;
+  std::uint8_t status_hold_ = 0;
+  std::uint8_t status_state_ = 255;
+  bool window_bar_dirty_ = true;
+  bool tools_greyed_ = false;
+  // What the status line shows, to rewrite it only on change.
+  int shown_kb_ = -1;
+  int shown_line_ = -1, shown_column_ = -1;
+  std::string position_text_;
+};
+
+}  // namespace vix

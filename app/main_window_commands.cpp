@@ -1,0 +1,81 @@
+#include <string>
+
+#include "app/main_window.h"
+#include "dialogs/about_dialog.h"
+#include "platform/platform.h"
+
+namespace vix {
+
+// The commands the main window answers itself. To add one, add a row; the
+// focus window's table comes first and the hub after.
+void MainWindow::BuildMainCommands() {
+  main_commands_ = {
+      {24331, [this] { documents_.NewDocument(); }},
+      {24332, [this] { documents_.OpenDocument(); }},
+      {536, [this] { documents_.SaveAll(); }},
+      {535, [this] { NextWindow(); }},
+      {101, [this] { ShowDocumentation(); }},
+      {501, [this] {
+         DialogValues values;
+         platform_.RunDialog(AboutDialog(), values);
+       }},
+  };
+}
+
+// Editing commands a document window answers while it has the focus.
+void MainWindow::BuildDocumentCommands() {
+  document_commands_ = {
+      {24320, [](DocumentWindow& d) { d.CutToClipboard(); }},
+      {24321, [](DocumentWindow& d) { d.CopyToClipboard(); }},
+      {24322, [](DocumentWindow& d) {
+         d.PasteFromClipboard();
+         d.RepaintAll();
+       }},
+      {24323, [](DocumentWindow& d) { d.DeleteSelection(); }},
+      {24325, [](DocumentWindow& d) { d.Undo(); }},
+  };
+}
+
+bool MainWindow::HandleFocusCommand(CommandId id) {
+  DocumentWindow* doc = documents_.ActiveWindow();
+  if (!doc) return false;
+  auto it = document_commands_.find(id);
+  if (it == document_commands_.end()) return false;
+  it->second(*doc);
+  return true;
+}
+
+void MainWindow::ExecuteCommand(CommandId id) {
+  if (HandleFocusCommand(id)) return;
+  if (auto it = main_commands_.find(id); it != main_commands_.end()) {
+    it->second();
+    return;
+  }
+  hub_.Dispatch(id);
+}
+
+void MainWindow::NextWindow() {
+  if (documents_.DocumentCount() < 2) return;
+  const int j = documents_.ActiveDocument();
+  if (j == DocumentTable::kNoDocument) return;
+  for (int step = 1; step < DocumentTable::kSlots; ++step) {
+    const int slot = (j + step) % DocumentTable::kSlots;
+    if (documents_.Document(slot)) {
+      frame_.ActivateDocument(slot);
+      return;
+    }
+  }
+}
+
+void MainWindow::ShowDocumentation() {
+  // The documentation file lies beside the help file, named vix.doc.
+  std::string path = help_file_.empty()
+                         ? std::string("vix.doc")
+                         : help_file_.substr(0, help_file_.rfind('/') + 1) + "vix.doc";
+  if (path.find(' ') != std::string::npos) path = "\"" + path + "\"";
+  if (!platform_.Launch("NOTEPAD.EXE " + path, ""))
+    platform_.ShowMessage(MessageIcon::Exclamation, MessageButtons::Ok, "Vix - Chyba",
+                          "Nepodařilo se spustit NOTEPAD.EXE");
+}
+
+}  // namespace vix

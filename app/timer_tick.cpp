@@ -1,0 +1,88 @@
+#include <string>
+
+#include "app/main_window.h"
+#include "furniture/status_texts.h"
+#include "platform/platform.h"
+#include "resources/string_table.h"
+
+namespace vix {
+namespace {
+
+constexpr std::uint32_t kTipTick = 10;
+constexpr std::uint8_t kTipHoldTicks = 60;
+constexpr std::uint8_t kStateIdle = 254;
+
+}  // namespace
+
+void MainWindow::Tick() {
+  if (++tick_count_ == 1 && !program_file_.empty()) documents_.OpenDocumentFile(program_file_);
+  if (TextView* view = ActiveView()) view->CaretBlinkTick();
+  UpdateCommandStates();
+  if (tick_count_ == kTipTick) ShowTip();
+  if (status_hold_ > 0) {
+    --status_hold_;
+    return;
+  }
+  UpdateStatus();
+  RebuildRecentFilesMenu();
+}
+
+void MainWindow::UpdateCommandStates() {
+  DocumentWindow* doc = documents_.ActiveWindow();
+  const int count = documents_.DocumentCount();
+  EnableCommand(24325, doc && doc->CanUndo());
+  EnableCommand(24331, count < DocumentTable::kMaxOpen);
+  EnableCommand(24332, count < DocumentTable::kMaxOpen);
+  EnableCommand(24322, count > 0 && platform_.ClipboardHasText());
+  const bool selected = doc && doc->SelStart() != doc->SelEnd();
+  EnableCommand(24321, selected);
+  EnableCommand(24320, selected);
+}
+
+void MainWindow::ShowTip() {
+  // Past the last tip (no string of that number) the tips start again.
+  if (StringText(++config_.tip_number).empty()) config_.tip_number = kFirstTip;
+  const std::string text =
+      std::string("Tip: Víte, že ") + std::string(StringText(config_.tip_number)) + "?";
+  status_.Clear();
+  status_.SetTextColor(MakeRgb(128, 0, 0));
+  status_.ShowText(text);
+  status_hold_ = kTipHoldTicks;
+}
+
+void MainWindow::ShowIdleText() {
+  status_.Clear();
+  status_.ShowText(kIdleText);
+  status_state_ = kStateIdle;
+}
+
+void MainWindow::UpdateStatus() {
+  DocumentWindow* doc = documents_.ActiveWindow();
+  if (!doc) {
+    if (status_state_ != kStateIdle) ShowIdleText();
+    return;
+  }
+  bool changed = false;
+  const std::uint8_t style_state = doc->Style() == LineEndStyle::Dos ? 0 : 1;
+  if (style_state != status_state_) {
+    changed = true;
+    status_state_ = style_state;
+  }
+  const int kb = doc->GetTextLength() / 1000;
+  if (changed || kb != shown_kb_) {
+    status_.SetTextColor(DocumentInfoColor(doc->GetTextLength()));
+    status_.ShowText(DocumentInfoText(doc->Style(), doc->GetTextLength()));
+    shown_kb_ = kb;
+  }
+  const std::uint16_t caret = doc->CaretPos();
+  const int line = doc->GetLineFromPos(caret);
+  const int column = caret - doc->GetLineStart(static_cast<std::uint16_t>(line));
+  if (changed || line != shown_line_ || column != shown_column_) {
+    position_text_ = CaretPositionText(static_cast<std::uint16_t>(line),
+                                       static_cast<std::uint16_t>(column));
+    shown_line_ = line;
+    shown_column_ = column;
+  }
+}
+
+}  // namespace vix
