@@ -1,0 +1,122 @@
+#include "authoring/document_check.h"
+
+#include <gtest/gtest.h>
+
+#include "editor/document_window.h"
+#include "fake_platform.h"
+#include "furniture/status_line.h"
+
+namespace vix {
+namespace {
+
+struct Case {
+  std::string text;
+  int code;
+  int position = -1;  // -1: not checked
+};
+
+void ExpectCases(const std::vector<Case>& cases) {
+  for (const Case& c : cases) {
+    const DocumentCheckResult r = CheckDocumentText(c.text);
+    EXPECT_EQ(r.code, c.code) << c.text;
+    if (c.position >= 0) {
+      EXPECT_EQ(r.position, c.position) << c.text;
+    }
+  }
+}
+
+TEST(DocumentCheckTest, CleanDocumentsPass) {
+  ExpectCases({
+      {"<HTML>\r\n<BODY><P>a<P>b</BODY>\r\n</HTML>\r\n", 0},
+      {"<UL><LI>a<LI>b</UL><TABLE><TR><TD>x</TABLE>", 0},
+      {"<IMG SRC=x.gif><IMG SRC= x.gif><IMG SRC=\"a b.gif\">", 0},
+      {"<A HREF =x TITLE= \"y\" NAME=#a>t</A><FONT SIZE=+1 COLOR=-1>f</FONT>", 0},
+      {"<A HREF=\"x\r\ny\">t</A>", 0},  // a value may span lines
+      {"<!-- a \"b\" = c --><!DOCTYPE html>", 0},
+      {"<IMG\r\nSRC=x.gif\r\n>", 0},
+  });
+}
+
+TEST(DocumentCheckTest, EveryProblemHasItsCodeAndPlace) {
+  ExpectCases({
+      {"a > b", 1, 2},
+      {"a \"b\"", 2, 2},
+      {"<H8>", 3, 2},
+      {"< B>", 3, 1},
+      {"<BLOCKQUOTES>", 3, 11},
+      {"<BR></BR>", 4, 8},
+      {"<B><I>x</B></I>", 5, 10},
+      {"</TABLE>", 6, 7},
+      {"<P></B>", 6, 6},  // the optional-end P goes, then nothing is open
+      {"<A HREF=\"x>", 7, 9},
+      {"<IMG SRC=\"x", 7, 10},  // still in the value at the end
+      {"<!-- a < b -->", 8, 8},
+      {"<A HREF=x\"y\">", 9, 9},
+      {"<A 1=x>", 10, 4},
+      {"<IMG SRC=*>", 11, 10},
+      {"<IMG SRC= *>", 11, 10},
+      {"<B>x<B>y</B></B>", 12, 6},
+      {"<HTML><BODY></BODY><FRAMESET>", 13, 28},
+  });
+}
+
+TEST(DocumentCheckTest, OpenTagsAreReportedWithTheirLine) {
+  const DocumentCheckResult r = CheckDocumentText("<HTML>\r\n<B>x\r\n</HTML>");
+  EXPECT_EQ(r.code, 5);
+  EXPECT_EQ(r.position, 20);
+  EXPECT_EQ(r.text, "Tag B (řádek 2) by na tomto místě měl mít koncovou část.");
+  // H7 is read as a name of its own that needs an end tag.
+  const DocumentCheckResult end = CheckDocumentText("<BODY>\r\n<H7>x\r\n");
+  EXPECT_EQ(end.code, 5);
+  EXPECT_EQ(end.text, "Tag H7 (řádek 2) by na tomto místě měl mít koncovou část.");
+  EXPECT_EQ(end.position, 15);
+}
+
+TEST(DocumentCheckTest, OnlyTheFirst2999CharactersOfALineAreChecked) {
+  // The <B> falls beyond the buffer, so </B> closes nothing.
+  const std::string line(2999, 'a');
+  const DocumentCheckResult r = CheckDocumentText(line + "<B>\r\n</B>");
+  EXPECT_EQ(r.code, 6);
+  EXPECT_EQ(r.position, 3004 + 3);
+  EXPECT_EQ(CheckDocumentText(std::string(2998, 'a') + "<B>\r\n</B>").code, 3);
+}
+
+TEST(DocumentCheckTest, ProgressGoesByLines) {
+  std::vector<int> seen;
+  CheckDocumentText("a\r\nb\r\nc\r\nd", [&](int p) { seen.push_back(p); });
+  EXPECT_EQ(seen, (std::vector<int>{0, 25, 50, 75}));
+}
+
+TEST(DocumentCheckTest, CommandReportsAndPlacesTheCaret) {
+  test::FakePlatform platform;
+  DocumentWindow doc{platform, ""};
+  StatusLine status;
+  doc.InsertText("<B>x<B>y</B></B>");
+  doc.ClearModified();
+  EXPECT_EQ(DocumentCheck(doc, platform, status), kDocumentCheckHoldTicks);
+  EXPECT_EQ(doc.SelStart(), 6);
+  EXPECT_EQ(doc.SelEnd(), 6);
+  const std::string text =
+      "Tento tag již v tomto místě platí (chybí koncová část nebo přebývá tato počáteční).";
+  ASSERT_EQ(platform.messages.size(), 1u);
+  EXPECT_EQ(platform.messages[0].caption, "Kontrola dokumentu");
+  EXPECT_EQ(platform.messages[0].icon, MessageIcon::Exclamation);
+  EXPECT_EQ(platform.messages[0].text,
+            text + "\r\n\r\n(Tato funkce je ve tvorbě. Autor se rád dozví všechny náměty a "
+                   "připomínky k ní.)");
+  EXPECT_EQ(status.Text(), text);
+  EXPECT_FALSE(doc.IsModified());
+
+  platform.messages.clear();
+  doc.ClearText();
+  doc.InsertText("<B>ok</B>");
+  EXPECT_EQ(DocumentCheck(doc, platform, status), std::nullopt);
+  ASSERT_EQ(platform.messages.size(), 1u);
+  EXPECT_EQ(platform.messages[0].icon, MessageIcon::Information);
+  EXPECT_TRUE(platform.messages[0].text.starts_with(
+      "Kontrola proběhla v pořádku. Dokument je Ok.\r\n\r\n(Tato"));
+  EXPECT_EQ(doc.SelStart(), 9);
+}
+
+}  // namespace
+}  // namespace vix
