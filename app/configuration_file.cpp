@@ -5,8 +5,8 @@
 #include <string>
 #include <system_error>
 
-#include "app/config_atomic_write.h"
 #include "app/configuration_format.h"
+#include "editor/atomic_file.h"
 #include "platform/platform.h"
 
 namespace vix {
@@ -52,7 +52,9 @@ bool ConfigurationFile::Write(const ConfigurationData& data) {
   std::vector<char> bytes = EncodeConfiguration(data);
   std::error_code ec;
   if (path_.has_parent_path()) std::filesystem::create_directories(path_.parent_path(), ec);
-  bool written = !ec && WriteFileAtomically(path_, std::string_view(bytes.data(), bytes.size()));
+  AtomicFile file(path_.string());
+  bool written = !ec && file.Open() && file.Write(std::string_view(bytes.data(), bytes.size())) &&
+                 file.Commit();
   if (!written)
     platform_.ShowMessage(MessageIcon::Exclamation, MessageButtons::Ok, kWriteCaption, kWriteError);
   return written;
