@@ -37,6 +37,7 @@ void MainWindow::Start() {
 void MainWindow::LoadConfiguration() {
   config_ = ConfigurationFile(config_path_, platform_).Read();
   recent_.SetAll(config_.recent_files);
+  keyboard_ = {config_.zy_swap, config_.czech_keyboard};
   search_ = SearchRecord{};
   search_.search_text = config_.search_text;
   if (!config_.working_directory.empty()) {
@@ -49,6 +50,8 @@ void MainWindow::LoadConfiguration() {
 
 void MainWindow::SaveConfiguration() {
   config_.recent_files = recent_.All();
+  config_.zy_swap = keyboard_.zy_swap;
+  config_.czech_keyboard = keyboard_.czech_keyboard;
   config_.search_text = search_.search_text.substr(0, kSearchTextKept);
   std::error_code ec;
   config_.working_directory = std::filesystem::current_path(ec).string();
@@ -88,8 +91,7 @@ void MainWindow::SetDocumentCommands(bool on) {
   for (CommandId id : DocumentCommands()) EnableCommand(id, on);
   EnableCommand(kRepeatCommand, on && hub_.LastCommand() != 0);
   RebuildRecentFilesMenu();
-  commands_.Check(537, config_.zy_swap);
-  commands_.Check(538, config_.czech_keyboard);
+  for (auto [id, on] : KeyboardCheckMarks(keyboard_)) commands_.Check(id, on);
   if (!tools_greyed_) {
     // vix behaves as the later Windows: the 3.1 accessories are grey.
     for (CommandId id : Windows31Tools()) EnableCommand(id, false);

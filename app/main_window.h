@@ -13,7 +13,9 @@
 #include "app/recent_files.h"
 #include "authoring/command_hub.h"
 #include "authoring/hub_host.h"
+#include "dialogs/search_dialogs.h"
 #include "dialogs/search_record.h"
+#include "editor/czech_keyboard.h"
 #include "editor/document_files.h"
 #include "editor/text_view.h"
 #include "furniture/status_line.h"
@@ -63,6 +65,7 @@ class MainWindow : public HubHost, public DocumentTableHost {
   AppSettings& settings() { return config_.settings; }
   TagColors& colors() { return config_.tag_colors; }
   ConfigurationData& state() { return config_; }
+  KeyboardSwitches& keyboard() { return keyboard_; }
   std::uint8_t& status_hold() { return status_hold_; }
   std::uint8_t& status_state() { return status_state_; }
 
@@ -106,6 +109,9 @@ class MainWindow : public HubHost, public DocumentTableHost {
   void NextWindow();
   void ShowDocumentation();
   void ShowTip();
+  void DeleteTagUnderCaret();
+  void CheckDocument();
+  void ToggleKeyboard(void (*toggle)(bool&, StatusLine&), bool& switch_on);
   void LoadConfiguration();
   void SaveConfiguration();
   void UpdateCommandStates();
@@ -120,6 +126,8 @@ class MainWindow : public HubHost, public DocumentTableHost {
   std::string help_file_;
   ConfigurationData config_;
   SearchRecord search_;
+  GoToLineRecord go_to_line_;
+  KeyboardSwitches keyboard_;
   CommandStates commands_;
   StatusLine status_;
   RecentFiles recent_;

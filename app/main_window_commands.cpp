@@ -1,6 +1,10 @@
 #include <string>
 
 #include "app/main_window.h"
+#include "app/tag_deletion.h"
+#include "authoring/document_check.h"
+#include "authoring/text_export.h"
+#include "editor/search.h"
 #include "dialogs/about_dialog.h"
 #include "platform/platform.h"
 
@@ -15,6 +19,12 @@ void MainWindow::BuildMainCommands() {
       {536, [this] { documents_.SaveAll(); }},
       {535, [this] { NextWindow(); }},
       {101, [this] { ShowDocumentation(); }},
+      {697, [this] { DeleteTagUnderCaret(); }},
+      {111, [this] { CheckDocument(); }},
+      {110, [this] { ExportToText(documents_.ActiveWindow(), platform_, status_); }},
+      {112, [this] { GoToLineCommand(documents_.ActiveWindow(), go_to_line_); }},
+      {537, [this] { ToggleKeyboard(&ToggleZYSwap, keyboard_.zy_swap); }},
+      {538, [this] { ToggleKeyboard(&ToggleCzechKeyboard, keyboard_.czech_keyboard); }},
       {501, [this] {
          DialogValues values;
          platform_.RunDialog(AboutDialog(), values);
@@ -52,6 +62,26 @@ void MainWindow::ExecuteCommand(CommandId id) {
     return;
   }
   hub_.Dispatch(id);
+}
+
+void MainWindow::DeleteTagUnderCaret() {
+  DocumentWindow* doc = documents_.ActiveWindow();
+  if (!doc) return;
+  if (TagDeletion(*doc, platform_, status_) == StatusRefresh::AtNextTick) {
+    status_hold_ = 0;
+    status_state_ = 255;
+  }
+}
+
+void MainWindow::CheckDocument() {
+  DocumentWindow* doc = documents_.ActiveWindow();
+  if (!doc) return;
+  if (auto hold = DocumentCheck(*doc, platform_, status_)) status_hold_ = *hold;
+}
+
+void MainWindow::ToggleKeyboard(void (*toggle)(bool&, StatusLine&), bool& switch_on) {
+  toggle(switch_on, status_);
+  for (auto [id, on] : KeyboardCheckMarks(keyboard_)) commands_.Check(id, on);
 }
 
 void MainWindow::NextWindow() {
