@@ -1,0 +1,193 @@
+#include "app/document_table.h"
+
+#include <algorithm>
+
+#include "app/recent_files.h"
+#include "dialogs/new_file_dialog.h"
+#include "editor/document_files.h"
+#include "platform/platform.h"
+
+namespace vix {
+namespace {
+
+constexpr const char* kOpenErrorCaption = "Vix - Chyba při otevírání";
+constexpr CommandId kBasicStructureCommand = 504;
+constexpr CommandId kFramesetCommand = 559;
+
+// Restored windows cascade by this step and start again after a few steps.
+constexpr int kCascadeStep = 22;
+constexpr int kCascadeWrap = 110;
+constexpr int kMaxCascadeShrink = 5;
+
+void ShowOpenError(Platform& platform, const char* text) {
+  platform.ShowMessage(MessageIcon::Exclamation, MessageButtons::Ok, kOpenErrorCaption, text);
+}
+
+int WrapCascade(int position, int extent, int threshold) {
+  if (extent > threshold)
+    while (position >= kCascadeWrap) position -= kCascadeWrap;
+  return position;
+}
+
+}  // namespace
+
+DocumentTable::DocumentTable(Platform& platform, DocumentFiles& files, RecentFiles& recent,
+                             DocumentTableHost& host)
+    : platform_(platform), files_(files), recent_(recent), host_(host) {}
+
+DocumentTable::~DocumentTable() = default;
+
+int DocumentTable::ActiveDocument() const {
+  return focus_slot_ >= 0 && focus_slot_ < kSlots && slots_[focus_slot_] ? focus_slot_
+                                                                          : kNoDocument;
+}
+
+DocumentWindow* DocumentTable::ActiveWindow() const { return Document(ActiveDocument()); }
+
+DocumentWindow* DocumentTable::Document(int slot) const {
+  return slot >= 0 && slot < kSlots ? slots_[slot].get() : nullptr;
+}
+
+void DocumentTable::SetScreen(int width, int work_height) {
+  screen_width_ = width;
+  work_height_ = work_height;
+}
+
+bool DocumentTable::CheckLimit() {
+  if (count_ < kMaxOpen) return true;
+  ShowOpenError(platform_,
+                "Příliš mnoho otevřených souborů!\r\n\r\nZavřete, prosím, jedno nebo více oken.");
+  return false;
+}
+
+int DocumentTable::FreeSlot() const {
+  for (int slot = 0; slot < kSlots; ++slot)
+    if (!slots_[slot]) return slot;
+  return kNoDocument;
+}
+
+std::optional<WindowPlacement> DocumentTable::RestorePlacement(int slot) const {
+  if (restore_count_ == 0) return std::nullopt;
+  const int shrink = static_cast<int>(std::min<std::size_t>(restore_count_, kMaxCascadeShrink)) *
+                     kCascadeStep;
+  const int start = slot * kCascadeStep + 1;
+  return WindowPlacement{WrapCascade(start, screen_width_, 180), WrapCascade(start, work_height_, 150),
+                         screen_width_ - shrink - 70, work_height_ - shrink - 84};
+}
+
+DocumentWindow* DocumentTable::Construct(std::string name) {
+  host_.WindowBarChanged();
+  const int slot = FreeSlot();
+  if (slot == kNoDocument) return nullptr;  // the limit of four keeps this away
+  slots_[slot] = std::make_unique<DocumentWindow>(platform_, std::move(name));
+  DocumentWindow& doc = *slots_[slot];
+  doc.SetRegistrySlot(slot);
+  if (count_++ == 0) host_.SetDocumentCommands(true);
+  recent_.Remove(doc.FileName());  // a file that is open is not a recent one
+  host_.DocumentWindowCreated(slot, doc, RestorePlacement(slot));
+  files_.ReadFile(doc);
+  return &doc;
+}
+
+DocumentWindow* DocumentTable::OpenDocumentFile(std::string_view name) {
+  const std::string path = AbsoluteDocumentPath(name);
+  if (path.empty()) return nullptr;
+  for (const auto& doc : slots_) {
+    if (doc && SameDocumentFile(doc->FileName(), path)) {
+      ShowOpenError(platform_, "Tento soubor je již otevřen");
+      return nullptr;
+    }
+  }
+  if (!CheckLimit()) return nullptr;
+  return Construct(path);
+}
+
+DocumentWindow* DocumentTable::CreateUntitled() { return Construct(""); }
+
+void DocumentTable::NewDocument() {
+  if (!CheckLimit()) return;
+  const std::optional<NewFileStart> start = AskNewFile(platform_);
+  if (!start) return;
+  if (*start == NewFileStart::Template) {
+    OpenTemplate();
+    return;
+  }
+  CreateUntitled();
+  if (*start == NewFileStart::BasicStructure) host_.SendCommand(kBasicStructureCommand);
+  if (*start == NewFileStart::Frameset) host_.SendCommand(kFramesetCommand);
+}
+
+// The template's text becomes an untitled, changed document, so that the
+// template file itself is never written by a save.
+void DocumentTable::OpenTemplate() {
+  const auto chosen = platform_.ChooseFile(FileDialogKind::Open, "*.htm");
+  if (!chosen) return;
+  DocumentWindow* doc = OpenDocumentFile(*chosen);
+  if (!doc) return;
+  doc->SetFileName("");
+  doc->SetUntitled(true);
+  doc->SetModified();
+}
+
+void DocumentTable::OpenDocument() {
+  const auto chosen = platform_.ChooseFile(FileDialogKind::Open, "*.htm");
+  if (chosen) OpenDocumentFile(*chosen);
+}
+
+void DocumentTable::OpenRecentFile(CommandId id) {
+  const std::string name = recent_.Entry(id - RecentFiles::kFirstCommand + 1);
+  if (!name.empty()) OpenDocumentFile(name);
+}
+
+bool DocumentTable::SaveAll() {
+  bool all_saved = true;
+  for (const auto& doc : slots_)
+    if (doc && !files_.Save(*doc)) all_saved = false;
+  return all_saved;
+}
+
+bool DocumentTable::CloseDocument(int slot) {
+  DocumentWindow* doc = Document(slot);
+  if (!doc || !files_.ConfirmClose(*doc)) return false;
+  DestroyDocument(slot);
+  return true;
+}
+
+void DocumentTable::DestroyDocument(int slot) {
+  DocumentWindow* doc = Document(slot);
+  if (!doc) return;
+  host_.WindowBarChanged();
+  host_.DocumentWindowDestroyed(slot, *doc);
+  const std::unique_ptr<DocumentWindow> gone = std::move(slots_[slot]);
+  if (focus_slot_ == slot) focus_slot_ = kNoDocument;
+  if (--count_ == 0) host_.SetDocumentCommands(false);
+  recent_.Add(gone->FileName());
+}
+
+bool DocumentTable::QueryClose() {
+  for (const auto& doc : slots_)
+    if (doc && !files_.ConfirmClose(*doc)) return false;
+  return true;
+}
+
+void DocumentTable::RestoreDesktop(const std::vector<DesktopEntry>& entries) {
+  restore_count_ = entries.size();
+  for (const DesktopEntry& entry : entries)
+    if (DocumentWindow* doc = OpenDocumentFile(entry.file_name)) ApplyDesktopEntry(*doc, entry);
+  restore_count_ = 0;
+}
+
+// A document that has become shorter than the remembered selection opens
+// with the caret at its start.
+void DocumentTable::ApplyDesktopEntry(DocumentWindow& doc, const DesktopEntry& entry) {
+  const std::uint16_t length = doc.GetTextLength();
+  if (entry.sel_start > length || entry.sel_end > length) {
+    doc.SetSelection(0, 0);
+    return;
+  }
+  const std::uint16_t last_line = static_cast<std::uint16_t>(doc.GetLineCount() - 1);
+  doc.SetTopLine(std::min(entry.top_line, last_line));
+  doc.SetSelection(entry.sel_start, entry.sel_end);
+}
+
+}  // namespace vix

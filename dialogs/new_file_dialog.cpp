@@ -1,0 +1,76 @@
+#include "dialogs/new_file_dialog.h"
+
+#include "platform/platform.h"
+
+namespace vix {
+namespace {
+
+constexpr ControlId kFirstChoice = 101;
+constexpr int kChoiceGroup = 1;
+
+ControlTemplate Control(ControlId id, ControlKind kind, const char* label, int x, int y, int width,
+                        int height) {
+  ControlTemplate c;
+  c.id = id;
+  c.kind = kind;
+  c.label = label;
+  c.x = x;
+  c.y = y;
+  c.width = width;
+  c.height = height;
+  if (kind == ControlKind::Radio) c.group = kChoiceGroup;
+  return c;
+}
+
+}  // namespace
+
+const DialogTemplate& NewFileDialog() {
+  static const DialogTemplate dialog = [] {
+    DialogTemplate d;
+    d.name = "newfile";
+    d.caption = "Nový soubor";
+    d.width = 190;
+    d.height = 96;
+    d.controls = {
+        Control(997, ControlKind::Frame, "", 6, 6, 120, 84),
+        Control(101, ControlKind::Radio, "Použít &šablonu", 14, 14, 108, 12),
+        Control(102, ControlKind::Radio, "Vytvořit &základní strukturu", 14, 32, 108, 12),
+        Control(103, ControlKind::Radio, "Vytvořit odkaz na &rámce", 14, 50, 108, 12),
+        Control(104, ControlKind::Radio, "&Prázdný", 14, 68, 108, 12),
+        Control(kIdOk, ControlKind::Button, "OK", 134, 14, 50, 14),
+        Control(kIdCancel, ControlKind::Button, "Zrušit", 134, 34, 50, 14),
+    };
+    return d;
+  }();
+  return dialog;
+}
+
+DialogValues NewFileValues(const NewFileChoice& choice) {
+  DialogValues values;
+  for (std::size_t i = 0; i < choice.words.size(); ++i)
+    values.SetChecked(static_cast<ControlId>(kFirstChoice + i), choice.words[i] != 0);
+  return values;
+}
+
+NewFileChoice ReadNewFileValues(const DialogValues& values) {
+  NewFileChoice choice;
+  for (std::size_t i = 0; i < choice.words.size(); ++i)
+    choice.words[i] = values.Checked(static_cast<ControlId>(kFirstChoice + i)) ? 1 : 0;
+  return choice;
+}
+
+NewFileStart ChosenStart(const NewFileChoice& choice) {
+  for (std::size_t i = 0; i < choice.words.size(); ++i)
+    if (choice.words[i] != 0) return static_cast<NewFileStart>(i);
+  return NewFileStart::Empty;
+}
+
+std::optional<NewFileStart> AskNewFile(Platform& platform) {
+  NewFileChoice choice;
+  choice.words[static_cast<std::size_t>(NewFileStart::BasicStructure)] = 1;
+  DialogValues values = NewFileValues(choice);
+  if (!platform.RunDialog(NewFileDialog(), values)) return std::nullopt;
+  return ChosenStart(ReadNewFileValues(values));
+}
+
+}  // namespace vix
