@@ -232,9 +232,9 @@ bool AlternativeMatches(std::string_view alt, const Argument& a) {
     return a.kind != K::Text && a.kind != K::Setting &&
            std::any_of(kDialogNames.begin(), kDialogNames.end(),
                        [&](std::string_view n) { return SameDialogName(n, a.text); });
+  if (alt == "KEYS") return (a.kind == K::Word || a.kind == K::Number) && IsShortcut(a.text);
   if (a.kind != K::Word) return false;
   if (alt == "KEY") return Contains(kKeyNames, a.text);
-  if (alt == "KEYS") return IsShortcut(a.text);
   if (alt == "DATE") return IsDate(a.text);
   if (alt == "TIME") return IsTime(a.text);
   if (alt == "#RRGGBB") return ParseHexColor(a.text).has_value();

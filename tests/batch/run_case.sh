@@ -38,7 +38,8 @@ if [ -f "$case_dir/$name.arg" ]; then
   args+=("$(head -n 1 "$case_dir/$name.arg")")
 fi
 
-(cd "$work" && HOME="$work" XDG_CONFIG_HOME="$work/.config" "$vix" "${args[@]}" \
+# A hung run fails with status 124 instead of blocking the test run.
+(cd "$work" && HOME="$work" XDG_CONFIG_HOME="$work/.config" timeout 120 "$vix" "${args[@]}" \
   </dev/null >"$results/stdout" 2>"$results/stderr")
 status=$?
 

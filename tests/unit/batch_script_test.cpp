@@ -38,7 +38,7 @@ TEST(BatchScript, AcceptsEveryDirectiveShape) {
       "new", "open \"a.htm\"", "focus 2", "focus none", "close", "close 3", "type \"\"",
       "keypad \"0123\"", "key Left", "key PgDn shift ctrl", "key Home ctrl", "click 10 -4 shift",
       "drag 1 2 -3 4", "rclick 5 6", "command 601", "shortcut Ctrl+B", "shortcut Alt+,",
-      "shortcut Ctrl+Alt+X", "shortcut F12", "shortcut Ctrl+Enter", "toolbar 601 right", "tick",
+      "shortcut Ctrl+Alt+X", "shortcut F12", "shortcut 1", "shortcut Ctrl+Enter", "toolbar 601 right", "tick",
       "tick 10", "clock 1997-03-15 12:30:59", "resize 640 480", "clipboard \"x\"", "quit",
       "print text", "print lastcommand", "print enabled 601", "print file \"a.txt\"",
       "answer yes", "dialog About ok", "dialog imgdial 101=\"a b\" 102= cancel", "dialog 32528 ok",
