@@ -9,6 +9,7 @@
 namespace vix {
 
 class Platform;
+struct AppSettings;
 
 enum class LineEndStyle { Dos, Unix };
 
@@ -69,8 +70,15 @@ class DocumentWindow {
   void CopyToClipboard();
   void PasteFromClipboard();
 
+  // Typing in overwrite mode: the character at the caret (selection empty)
+  // becomes `c` and the caret moves past it; the length stays. False at
+  // the end of the text or with a selection.
+  bool OverwriteChar(char c);
+
   // Re-breaks lines longer than the view from `from` on; see auto_wrap.cpp.
   void AutoWrap(std::uint16_t from);
+  // The options; AutoWrap acts only when they ask for wrapping.
+  void SetSettings(const AppSettings* settings) { settings_ = settings; }
   // Columns that fit the view; AutoWrap breaks lines longer than this.
   void SetWrapWidth(std::uint16_t columns) { wrap_width_ = columns; }
   std::uint16_t WrapWidth() const { return wrap_width_; }
@@ -115,6 +123,7 @@ class DocumentWindow {
   std::uint16_t undo_pos_ = 0;
   std::uint16_t top_line_ = 0;
   std::uint16_t wrap_width_ = 80;
+  const AppSettings* settings_ = nullptr;
   int registry_slot_ = -1;
 };
 

@@ -49,8 +49,13 @@ class FakePlatform : public Platform {
     return f;
   }
   std::optional<Rgb> ChooseColor(Rgb, std::array<Rgb, 16>&) override { return std::nullopt; }
-  std::optional<CommandId> TrackPopupMenu(std::string_view, const std::vector<MenuItem>&) override {
-    return std::nullopt;
+  // Popup menus: the names shown, and the command chosen (none: dismissed).
+  std::vector<std::string> menus_shown;
+  std::optional<CommandId> menu_choice;
+  std::optional<CommandId> TrackPopupMenu(std::string_view name,
+                                          const std::vector<MenuItem>&) override {
+    menus_shown.push_back(std::string(name));
+    return menu_choice;
   }
   void Beep() override { ++beeps; }
   bool ClipboardHasText() override { return has_clipboard; }

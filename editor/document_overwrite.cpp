@@ -1,0 +1,15 @@
+#include "editor/document_window.h"
+
+namespace vix {
+
+bool DocumentWindow::OverwriteChar(char c) {
+  if (sel_start_ != sel_end_ || sel_start_ >= text_.size()) return false;
+  text_[sel_start_] = c;
+  RepaintSelectionLines();
+  sel_start_ = ++sel_end_;
+  modified_ = true;
+  undo_text_.reset();
+  return true;
+}
+
+}  // namespace vix

@@ -1,0 +1,56 @@
+#pragma once
+#include <cstdint>
+
+#include "app/command_id.h"
+#include "editor/editor_state.h"
+
+namespace vix {
+
+class DocumentWindow;
+class TextView;
+
+constexpr CommandId kCmdWordLeft = 597;
+constexpr CommandId kCmdWordRight = 598;
+constexpr CommandId kCmdDeleteLine = 620;
+constexpr CommandId kCmdDeleteWord = 621;
+
+// Keyboard editing of one document window: cursor keys with Shift
+// selection and Ctrl, the clipboard keys, typed characters in insert or
+// overwrite mode, and the line and word deletion commands.
+class KeyEditing {
+ public:
+  KeyEditing(DocumentWindow& doc, TextView& view, EditorState& state)
+      : doc_(doc), view_(view), state_(state) {}
+
+  void KeyDown(EditKey key);
+  void KeyUp(EditKey key, bool shift_physical, bool ctrl_physical);
+  // A typed character, cp1250, after the keyboard translation; 8 is
+  // Backspace, 9 Tab, 13 Enter.
+  void Character(char c);
+
+  // 597, 598, 620 and 621; false for other commands.
+  bool HandleCommand(CommandId command);
+
+  // Ctrl+Left and Ctrl+Right, which the accelerators turn into commands.
+  void WordLeftCommand();
+  void WordRightCommand();
+  void DeleteLineCommand();
+  void DeleteWordCommand();
+
+ private:
+  bool HasSelection() const;
+  void PressKey(EditKey key, bool ctrl);
+  bool RunClipboardKey(EditKey key, bool ctrl);
+  void MoveWithKey(EditKey key, bool ctrl);
+  void Backspace();
+  void Tab();
+  void Enter();
+  void Printable(char c);
+  bool CanOverwriteAtCaret() const;
+
+  DocumentWindow& doc_;
+  TextView& view_;
+  EditorState& state_;
+};
+
+}  // namespace vix

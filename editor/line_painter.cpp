@@ -1,0 +1,181 @@
+#include "editor/line_painter.h"
+
+#include <algorithm>
+#include <array>
+#include <cstring>
+
+#include "editor/tag_colouring.h"
+
+namespace vix {
+namespace {
+
+// Only this many characters of a line are drawn.
+constexpr std::size_t kMaxDrawnChars = 1990;
+// One run is at most this long.
+constexpr std::size_t kMaxRunChars = 190;
+// White filled right of a line's last character, and across empty lines.
+constexpr int kLineBandEnd = 2000;
+constexpr int kEmptyBandEnd = 1200;
+// The single-cell painter looks back at most this far.
+constexpr std::size_t kCellScanBack = 400;
+
+bool IsBreakAt(std::string_view t, std::size_t i) {
+  return i + 1 < t.size() && t[i] == '\r' && t[i + 1] == '\n';
+}
+
+// Start of the line after the one starting at `start`; t.size() + 1 when
+// that line has no successor.
+std::size_t NextLineStart(std::string_view t, std::size_t start, std::size_t& end) {
+  std::size_t i = start;
+  while (i < t.size()) {
+    const void* cr = std::memchr(t.data() + i, '\r', t.size() - i);
+    if (!cr) break;
+    i = static_cast<const char*>(cr) - t.data();
+    if (IsBreakAt(t, i)) {
+      end = i;
+      return i + 2;
+    }
+    ++i;
+  }
+  end = t.size();
+  return t.size() + 1;
+}
+
+std::size_t LineStart(std::string_view t, std::uint16_t line) {
+  std::size_t pos = 0, end = 0;
+  for (std::uint16_t n = 0; n < line && pos <= t.size(); ++n) pos = NextLineStart(t, pos, end);
+  return pos;
+}
+
+// The colour and state of each character of one line.
+struct LineColours {
+  std::array<TagColour, kMaxDrawnChars> colour;
+  std::array<bool, kMaxDrawnChars> in_tag;
+  std::array<bool, kMaxDrawnChars> is_number;
+};
+
+bool Selected(const PaintContext& c, std::size_t pos) {
+  return c.sel_start <= pos && pos < c.sel_end;
+}
+
+// On a selection boundary, or inside the selection: a run stops before it.
+bool OnSelectionEdge(const PaintContext& c, std::size_t pos) {
+  return c.sel_start <= pos && pos <= c.sel_end;
+}
+
+void ScanLine(std::string_view line, std::size_t line_pos, const PaintContext& context,
+              ColouringState& state, LineColours* out) {
+  for (std::size_t i = 0; i < line.size(); ++i) {
+    const unsigned char c = line[i];
+    const int next = i + 1 < line.size() ? static_cast<unsigned char>(line[i + 1]) : 0;
+    const int prev = i > 0 ? static_cast<unsigned char>(line[i - 1]) : ColouringState::kNone;
+    TagColour colour = state.Step(c, next, prev);
+    if (out) {
+      if (Selected(context, line_pos + i))
+        colour = TagColour::Block;
+      else if (!context.colour_tags)
+        colour = TagColour::Text;
+      out->colour[i] = colour;
+      out->in_tag[i] = state.in_tag;
+      out->is_number[i] = state.is_number;
+    }
+    state.After(c);
+  }
+}
+
+bool StopsTagRun(unsigned char c) {
+  return c == '"' || c == '#' || c == '+' || c == '-' || (c >= '0' && c <= '9') || c == '<' ||
+         c == '>';
+}
+
+// Length of the run starting at `i`: characters that cannot change the
+// colouring state, share the colour and stay off the selection edges.
+std::size_t RunLength(std::string_view line, std::size_t line_pos, std::size_t i,
+                      const LineColours& lc, const PaintContext& context) {
+  const unsigned char first = line[i];
+  if (Selected(context, line_pos + i)) return 1;
+  const bool outside = !lc.in_tag[i];
+  if (!outside && (lc.is_number[i] || first == '"' || first == '>')) return 1;
+  std::size_t j = i + 1;
+  while (j < line.size() && j - i < kMaxRunChars && !OnSelectionEdge(context, line_pos + j) &&
+         lc.colour[j] == lc.colour[i]) {
+    const unsigned char c = line[j];
+    if (outside ? c == '<' : StopsTagRun(c)) break;
+    ++j;
+  }
+  return j - i;
+}
+
+void DrawLine(std::string_view line, std::size_t line_pos, std::uint16_t n,
+              const LineColours& lc, const PaintContext& context, ViewPaint& out) {
+  const int y = CellY(n, context.top_line);
+  out.bands.push_back({kCellWidth * (static_cast<int>(line.size()) - context.first_column) - 1,
+                       kLineBandEnd, y});
+  for (std::size_t i = 0; i < line.size();) {
+    const std::size_t len = RunLength(line, line_pos, i, lc, context);
+    const auto column = static_cast<std::uint16_t>(i);
+    out.runs.push_back({n, column, CellX(column, context.first_column), y,
+                        std::string(line.substr(i, len)),
+                        ColourOf(lc.colour[i], *context.colours)});
+    i += len;
+  }
+}
+
+}  // namespace
+
+int CellX(std::uint16_t column, std::uint16_t first_column) {
+  return kViewMargin + kCellWidth * (column - first_column);
+}
+
+int CellY(std::uint16_t line, std::uint16_t top_line) {
+  return kViewMargin + kCellHeight * (line - top_line);
+}
+
+void PaintLines(std::string_view text, const PaintContext& context, std::uint16_t scan_from,
+                std::uint16_t draw_first, std::uint16_t draw_last, ViewPaint& out) {
+  ColouringState state;
+  LineColours colours;
+  std::size_t pos = LineStart(text, scan_from);
+  for (std::uint32_t n = scan_from; n <= draw_last; ++n) {
+    const bool draw = n >= draw_first;
+    std::size_t end = text.size();
+    const std::size_t next = pos < text.size() ? NextLineStart(text, pos, end) : text.size() + 1;
+    if (pos >= text.size() || end == pos) {
+      if (draw) out.bands.push_back({-1, kEmptyBandEnd, CellY(static_cast<std::uint16_t>(n), context.top_line)});
+    } else {
+      const std::string_view line = text.substr(pos, std::min(end - pos, kMaxDrawnChars));
+      ScanLine(line, pos, context, state, draw ? &colours : nullptr);
+      if (draw) DrawLine(line, pos, static_cast<std::uint16_t>(n), colours, context, out);
+    }
+    pos = next;
+  }
+}
+
+std::optional<TextRun> PaintCaretCell(std::string_view text, const PaintContext& context,
+                                      std::uint16_t caret) {
+  if (caret >= text.size() || static_cast<unsigned char>(text[caret]) < 32) return std::nullopt;
+  ColouringState state;
+  TagColour colour = TagColour::Text;
+  for (std::size_t p = caret > kCellScanBack ? caret - kCellScanBack : 0; p <= caret; ++p) {
+    const unsigned char c = text[p];
+    const int next = p + 1 < text.size() ? static_cast<unsigned char>(text[p + 1]) : 0;
+    const int prev = p > 0 ? static_cast<unsigned char>(text[p - 1]) : ColouringState::kNone;
+    colour = state.Step(c, next, prev);
+    if (p < caret) state.After(c);
+  }
+  if (Selected(context, caret))
+    colour = TagColour::Block;
+  else if (!context.colour_tags)
+    colour = TagColour::Text;
+  const std::size_t line_start = text.rfind("\r\n", caret == 0 ? 0 : caret - 1);
+  const std::size_t start = line_start == std::string_view::npos ? 0 : line_start + 2;
+  std::uint16_t line = 0;
+  for (std::size_t i = 0; i + 1 < start; ++i)
+    if (IsBreakAt(text, i)) ++line;
+  const auto column = static_cast<std::uint16_t>(caret - start);
+  return TextRun{line, column, CellX(column, context.first_column),
+                 CellY(line, context.top_line), std::string(1, text[caret]),
+                 ColourOf(colour, *context.colours)};
+}
+
+}  // namespace vix

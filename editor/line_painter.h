@@ -1,0 +1,36 @@
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+#include "dialogs/app_settings.h"
+#include "editor/view_paint.h"
+
+namespace vix {
+
+// What the painters need to know besides the text.
+struct PaintContext {
+  std::uint16_t sel_start = 0, sel_end = 0;
+  bool colour_tags = true;
+  const TagColors* colours = nullptr;
+  std::uint16_t top_line = 0;      // line drawn at the top margin
+  std::uint16_t first_column = 0;  // column drawn at the left margin
+};
+
+// Lines [scan_from, draw_last] are scanned for the colouring state, starting
+// from a clean state; lines from draw_first on are drawn into `out`.
+void PaintLines(std::string_view text, const PaintContext& context, std::uint16_t scan_from,
+                std::uint16_t draw_first, std::uint16_t draw_last, ViewPaint& out);
+
+// The character under the caret in its colour, for redrawing the cell when
+// the caret bar is erased. Its colouring state comes from a scan of at most
+// 400 characters before the caret. Nothing for control characters and at
+// the end of the text.
+std::optional<TextRun> PaintCaretCell(std::string_view text, const PaintContext& context,
+                                      std::uint16_t caret);
+
+// Top-left pixel of a cell.
+int CellX(std::uint16_t column, std::uint16_t first_column);
+int CellY(std::uint16_t line, std::uint16_t top_line);
+
+}  // namespace vix

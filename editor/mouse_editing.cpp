@@ -1,0 +1,58 @@
+#include "editor/mouse_editing.h"
+
+#include <algorithm>
+
+#include "editor/document_window.h"
+#include "editor/text_view.h"
+#include "editor/view_paint.h"
+#include "platform/platform.h"
+#include "resources/popup_menus.h"
+
+namespace vix {
+namespace {
+
+// Rounds towards minus infinity, so points left of or above the text area
+// (while dragging) count as before the first cell.
+int FloorDiv(int a, int b) { return a >= 0 ? a / b : -((-a + b - 1) / b); }
+
+}  // namespace
+
+std::uint16_t MouseEditing::PositionFromPoint(int x, int y) const {
+  const int last_line = doc_.GetLineCount() - 1;
+  const auto line =
+      static_cast<std::uint16_t>(std::clamp(view_.ScrollY() + FloorDiv(y, kCellHeight), 0, last_line));
+  const int column =
+      std::clamp(view_.ScrollX() + FloorDiv(x, kCellWidth), 0, int{doc_.GetLineLength(line)});
+  return static_cast<std::uint16_t>(
+      std::min<int>(doc_.GetLineStart(line) + column, doc_.GetTextLength()));
+}
+
+void MouseEditing::LeftButtonDown(int x, int y) {
+  view_.ShowCaret(false);
+  if (doc_.SelStart() != doc_.SelEnd()) doc_.RepaintAll();
+  view_.SetMouseCaptured(true);
+  anchor_ = PositionFromPoint(x, y);
+  doc_.SetSelReversed(false);
+  doc_.SetSelection(anchor_, anchor_);
+  // SetSelection may move a position off the LF of a line break.
+  anchor_ = doc_.SelStart();
+  view_.ShowCaret(true);
+}
+
+void MouseEditing::MouseMove(int x, int y, bool left_button) {
+  if (!left_button || !view_.MouseCaptured()) return;
+  const std::uint16_t p = PositionFromPoint(x, y);
+  doc_.SetSelection(anchor_, p);
+  doc_.SetSelReversed(p < anchor_);
+  view_.ScrollCaretIntoView();
+  doc_.RepaintAll();
+}
+
+void MouseEditing::LeftButtonUp() { view_.SetMouseCaptured(false); }
+
+std::optional<CommandId> RightButtonMenu(Platform& platform, bool shift) {
+  const PopupMenu& menu = shift ? HotMenu() : EditMenu();
+  return platform.TrackPopupMenu(menu.name, menu.items);
+}
+
+}  // namespace vix

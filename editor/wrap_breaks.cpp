@@ -1,0 +1,56 @@
+#include "editor/wrap_breaks.h"
+
+#include <algorithm>
+
+namespace vix {
+namespace {
+
+// Start of the line holding `pos`: after the last CR LF whose CR lies
+// before it.
+std::size_t LineStartOf(std::string_view t, std::size_t pos) {
+  pos = std::min(pos, t.size());
+  if (pos >= 1 && pos < t.size() && t[pos - 1] == '\r' && t[pos] == '\n') return pos + 1;
+  if (pos < 2) return 0;
+  const std::size_t pair = t.rfind("\r\n", pos - 2);
+  return pair == std::string_view::npos ? 0 : pair + 2;
+}
+
+std::size_t LineEndFrom(std::string_view t, std::size_t start) {
+  const std::size_t pair = t.find("\r\n", start);
+  return pair == std::string_view::npos ? t.size() : pair;
+}
+
+}  // namespace
+
+std::vector<std::size_t> FindWrapBreaks(std::string_view text, std::size_t from,
+                                        std::size_t caret, std::size_t width) {
+  std::vector<std::size_t> breaks;
+  // After a break, the rest of the line is a line of its own.
+  std::size_t last_break = 0;
+  while (from <= caret) {
+    from = std::max(LineStartOf(text, from), last_break);
+    if (from + width >= caret) break;
+    const std::size_t length = LineEndFrom(text, from) - from;
+    if (length <= width) {
+      from += width + 2;
+      continue;
+    }
+    std::size_t k = width;
+    while (k >= 1 && text[from + k] != ' ') --k;
+    if (k < 2) break;
+    from += k;
+    last_break = from;
+    breaks.push_back(from);
+  }
+  return breaks;
+}
+
+void WrapEditField(std::string& text, std::size_t& caret, std::size_t capacity) {
+  std::vector<std::size_t> breaks = FindWrapBreaks(text, 0, caret, kEditFieldWrapColumns);
+  const std::size_t room = capacity > text.size() ? (capacity - text.size()) / 2 : 0;
+  breaks.resize(std::min(breaks.size(), room));
+  for (auto it = breaks.rbegin(); it != breaks.rend(); ++it) text.insert(*it, "\r\n");
+  caret += 2 * breaks.size();
+}
+
+}  // namespace vix

@@ -1,0 +1,100 @@
+#include <gtest/gtest.h>
+
+#include "editor_view_fixture.h"
+
+namespace vix {
+namespace {
+
+using test::ViewFixture;
+
+TEST_F(ViewFixture, GridArithmetic) {
+  EXPECT_EQ(view.VisibleLines(), 24);
+  view.SetClientSize(303, 100);  // a window 40 cells wide with its scroll bar
+  EXPECT_EQ(view.WrapColumns(), 35);
+  EXPECT_EQ(doc.WrapWidth(), 35);
+  SetText("a\r\nb\r\nc");
+  view.PaintFull();
+  EXPECT_EQ(view.Ranges(), (ScrollRanges{200, 3, 8, 4}));
+}
+
+TEST_F(ViewFixture, CaretScrollsRightAndBackInSteps) {
+  SetText(std::string(300, 'x'), 0);
+  doc.SetSelection(150, 150);
+  view.ScrollCaretIntoView();
+  EXPECT_GT(view.ScrollX(), 150 - view.WrapColumns());
+  EXPECT_LE(view.ScrollX(), 150);
+  EXPECT_TRUE(view.TakePendingRepaint().full);
+  doc.SetSelection(10, 10);
+  view.ScrollCaretIntoView();
+  EXPECT_EQ(view.ScrollX(), 9);
+}
+
+TEST_F(ViewFixture, CaretScrollsVerticallyToKeepItsLineInView) {
+  std::string text;
+  for (int i = 0; i < 100; ++i) text += "line\r\n";
+  SetText(text, 0);
+  state.ctrl_down = true;
+  Press(EditKey::End);
+  EXPECT_EQ(view.ScrollY(), 100 - view.VisibleLines());
+  EXPECT_EQ(doc.TopLine(), view.ScrollY());
+  Press(EditKey::Home);
+  EXPECT_EQ(view.ScrollY(), 0);
+  state.ctrl_down = false;
+  Press(EditKey::PageDown);  // to the last line in view
+  EXPECT_EQ(doc.GetLineFromPos(doc.SelEnd()), 24);
+  EXPECT_EQ(view.ScrollY(), 0);
+  Press(EditKey::PageDown);  // from there a page further
+  EXPECT_EQ(doc.GetLineFromPos(doc.SelEnd()), 48);
+  EXPECT_EQ(view.ScrollY(), 24);
+}
+
+TEST_F(ViewFixture, CaretBlinksByTheHundredthsOfTheClock) {
+  SetText("abc", 1);
+  EXPECT_TRUE(view.CaretOn());
+  EXPECT_TRUE(view.CaretDrawn());
+  EXPECT_EQ(view.CaretBar(), (PixelRect{2 + 1 + 8, 5, 2 + 1 + 8 + 2, 15}));
+  const std::pair<int, bool> kTicks[] = {{10, true}, {31, false}, {49, false}, {50, true},
+                                         {80, true}, {81, false}, {99, false}, {0, true}};
+  for (const auto& [hundredths, drawn] : kTicks) {
+    platform.clock.hundredths = hundredths;
+    view.CaretBlinkTick();
+    EXPECT_EQ(view.CaretDrawn(), drawn) << hundredths;
+  }
+  doc.SetSelection(0, 2);  // never drawn over a selection
+  view.CaretBlinkTick();
+  EXPECT_FALSE(view.CaretDrawn());
+  doc.SetSelection(1, 1);
+  view.SetFocus(false);
+  view.CaretBlinkTick();
+  EXPECT_FALSE(view.CaretOn());
+  EXPECT_FALSE(view.CaretDrawn());
+}
+
+TEST_F(ViewFixture, CaretStaysOffWhileKeysAreWaiting) {
+  SetText("abcdef", 0);
+  bool pending = true;
+  view.SetKeyPendingQuery([&] { return pending; });
+  Press(EditKey::Right);
+  EXPECT_FALSE(view.CaretDrawn());
+  pending = false;
+  Press(EditKey::Right);
+  EXPECT_TRUE(view.CaretDrawn());
+  EXPECT_EQ(view.PaintFull().caret, view.CaretBar());
+}
+
+TEST_F(ViewFixture, RepaintFollowsTheEdit) {
+  SetText("ab\r\ncd", 1);
+  Type("x");
+  PendingRepaint r = view.TakePendingRepaint();
+  EXPECT_FALSE(r.full);
+  EXPECT_EQ(r.lines, (std::pair<std::uint16_t, std::uint16_t>{0, 0}));
+  Type("\r");
+  EXPECT_TRUE(view.TakePendingRepaint().full);
+  Press(EditKey::Right);
+  EXPECT_FALSE(view.TakePendingRepaint().full);
+  ShiftPress(EditKey::Right);
+  EXPECT_TRUE(view.TakePendingRepaint().full);
+}
+
+}  // namespace
+}  // namespace vix
