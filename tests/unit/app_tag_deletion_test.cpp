@@ -1,4 +1,5 @@
 #include "app/tag_deletion.h"
+#include "app/tag_deletion_buffer.h"
 
 #include <gtest/gtest.h>
 
@@ -149,6 +150,29 @@ TEST_F(TagDeletionTest, MessagesStatusAndUndo) {
   EXPECT_EQ(platform.messages[0].caption, "Výmaz tagu");
   EXPECT_EQ(platform.messages[0].icon, MessageIcon::Exclamation);
   EXPECT_EQ(platform.messages[0].text, kNotFound);
+}
+
+// The changed span may begin or end on the LF of a line break, where a
+// selection cannot rest; the flush must still produce the exact text.
+TEST_F(TagDeletionTest, BufferFlushesSpansThatTouchALineBreak) {
+  struct BufferCase {
+    const char* text;
+    std::vector<std::pair<int, int>> deletions;
+    const char* expected;
+  };
+  const BufferCase cases[] = {
+      {"<a\r\n><a\rZ<I>", {{0, 5}, {4, 7}}, "<a\rZ"},  // span starts on an LF
+      {"<I>\nx<b>", {{0, 3}, {2, 5}}, "\nx"},              // span ends before an LF
+  };
+  for (const BufferCase& c : cases) {
+    doc.ClearText();
+    doc.InsertText(c.text);
+    TagDeletionBuffer buffer(doc);
+    for (auto [start, end] : c.deletions) buffer.Delete(start, end);
+    EXPECT_EQ(buffer.Substr(0, buffer.Length()), c.expected);
+    buffer.Flush();
+    EXPECT_EQ(doc.Text(), c.expected) << c.text;
+  }
 }
 
 }  // namespace
