@@ -106,16 +106,15 @@ std::optional<char> TranslateTypedChar(char c, int scan_code, const KeyboardSwit
 
 void ClearDeadKeys(DeadKeyState& state) { state = DeadKeyState{}; }
 
-void ToggleZYSwap(KeyboardSwitches& switches, StatusLine& status) {
-  switches.zy_swap = !switches.zy_swap;
-  ShowNotice(status, switches.zy_swap ? "Znaky Z-Y jsou nyní zaměněny..."
-                                      : "Znaky Z-Y nejsou nyní zaměněny...");
+void ToggleZYSwap(bool& zy_swap, StatusLine& status) {
+  zy_swap = !zy_swap;
+  ShowNotice(status, zy_swap ? "Znaky Z-Y jsou nyní zaměněny..."
+                             : "Znaky Z-Y nejsou nyní zaměněny...");
 }
 
-void ToggleCzechKeyboard(KeyboardSwitches& switches, StatusLine& status) {
-  switches.czech_keyboard = !switches.czech_keyboard;
-  ShowNotice(status, switches.czech_keyboard ? "Čeština aktivována..."
-                                             : "Čeština deaktivována...");
+void ToggleCzechKeyboard(bool& czech_keyboard, StatusLine& status) {
+  czech_keyboard = !czech_keyboard;
+  ShowNotice(status, czech_keyboard ? "Čeština aktivována..." : "Čeština deaktivována...");
 }
 
 std::array<std::pair<CommandId, bool>, 2> KeyboardCheckMarks(const KeyboardSwitches& switches) {

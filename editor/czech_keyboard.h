@@ -40,9 +40,10 @@ void ClearDeadKeys(DeadKeyState& state);
 constexpr CommandId kCmdZYSwap = 537;
 constexpr CommandId kCmdCzechKeyboard = 538;
 
-// The commands: flip a switch and say so in the status line.
-void ToggleZYSwap(KeyboardSwitches& switches, StatusLine& status);
-void ToggleCzechKeyboard(KeyboardSwitches& switches, StatusLine& status);
+// The commands: flip a switch (wherever the settings keep it) and say so in
+// the status line.
+void ToggleZYSwap(bool& zy_swap, StatusLine& status);
+void ToggleCzechKeyboard(bool& czech_keyboard, StatusLine& status);
 // The check marks of the two menu items, to be set after each toggle.
 std::array<std::pair<CommandId, bool>, 2> KeyboardCheckMarks(const KeyboardSwitches& switches);
 

@@ -66,16 +66,17 @@ TEST(CzechKeyboardTest, TogglesShowTheirStateAndCheckMarks) {
   KeyboardSwitches switches;
   StatusLine status;
   struct Step {
-    void (*toggle)(KeyboardSwitches&, StatusLine&);
+    void (*toggle)(bool&, StatusLine&);
+    bool& setting;
     const char* text;
   } steps[] = {
-      {ToggleZYSwap, "Znaky Z-Y jsou nyní zaměněny..."},
-      {ToggleCzechKeyboard, "Čeština aktivována..."},
-      {ToggleZYSwap, "Znaky Z-Y nejsou nyní zaměněny..."},
-      {ToggleCzechKeyboard, "Čeština deaktivována..."},
+      {ToggleZYSwap, switches.zy_swap, "Znaky Z-Y jsou nyní zaměněny..."},
+      {ToggleCzechKeyboard, switches.czech_keyboard, "Čeština aktivována..."},
+      {ToggleZYSwap, switches.zy_swap, "Znaky Z-Y nejsou nyní zaměněny..."},
+      {ToggleCzechKeyboard, switches.czech_keyboard, "Čeština deaktivována..."},
   };
   for (const Step& s : steps) {
-    s.toggle(switches, status);
+    s.toggle(s.setting, status);
     EXPECT_EQ(status.Text(), s.text);
     EXPECT_EQ(status.DrawnColor(), MakeRgb(128, 0, 0));
   }
