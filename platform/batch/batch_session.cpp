@@ -1,6 +1,7 @@
 #include "platform/batch/batch_session.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <sstream>
@@ -271,8 +272,9 @@ void BatchSession::PrintUndo(const Directive&) {
 }
 
 void BatchSession::PrintFile(const Directive& d) {
+  std::error_code ec;
   std::ifstream in(d.Path(1), std::ios::binary);
-  if (!in) {
+  if (!in || !std::filesystem::is_regular_file(d.Path(1), ec)) {
     Print("file missing");
     return;
   }
