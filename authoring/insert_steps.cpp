@@ -10,18 +10,24 @@ namespace {
 std::size_t AddedLength(const InsertStep& step, bool has_selection) {
   const std::size_t open = step.text.size() + 2, close = step.text.size() + 3;
   switch (step.kind) {
-    case InsertKind::Literal: return step.text.size();
-    case InsertKind::Wrap: return open + close;
-    case InsertKind::Open: return has_selection ? open + close : open;
+    case InsertKind::Literal:
+      return step.text.size();
+    case InsertKind::Wrap:
+      return open + close;
+    case InsertKind::Open:
+      return has_selection ? open + close : open;
   }
   return 0;
 }
 
 bool Perform(DocumentWindow* doc, const InsertStep& step) {
   switch (step.kind) {
-    case InsertKind::Literal: return step.text.empty() || InsertLiteral(doc, step.text, step.back_off);
-    case InsertKind::Wrap: return WrapInTag(doc, step.text, step.back_off);
-    case InsertKind::Open: return InsertOpeningTag(doc, step.text, step.back_off);
+    case InsertKind::Literal:
+      return step.text.empty() || InsertLiteral(doc, step.text, step.back_off);
+    case InsertKind::Wrap:
+      return WrapInTag(doc, step.text, step.back_off);
+    case InsertKind::Open:
+      return InsertOpeningTag(doc, step.text, step.back_off);
   }
   return false;
 }

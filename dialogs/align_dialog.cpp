@@ -21,12 +21,51 @@ const DialogTemplate& AlignDialog() {
     d.height = 96;
     d.controls = {
         {.id = kPanel, .kind = ControlKind::Frame, .x = 6, .y = 6, .width = 138, .height = 62},
-        {.id = kLabel, .kind = ControlKind::Static, .label = "Kam zarovnat", .x = 12, .y = 10, .width = 120, .height = 10},
-        {.id = kLeft, .kind = ControlKind::Radio, .label = "V&levo (standard)", .x = 16, .y = 24, .width = 110, .height = 10, .group = kChoiceGroup},
-        {.id = kCenter, .kind = ControlKind::Radio, .label = "&Střed", .x = 16, .y = 38, .width = 110, .height = 10, .group = kChoiceGroup},
-        {.id = kRight, .kind = ControlKind::Radio, .label = "V&pravo", .x = 16, .y = 52, .width = 110, .height = 10, .group = kChoiceGroup},
-        {.id = kIdOk, .kind = ControlKind::Button, .label = "OK", .x = 20, .y = 76, .width = 50, .height = 14},
-        {.id = kIdCancel, .kind = ControlKind::Button, .label = "Zrušit", .x = 80, .y = 76, .width = 50, .height = 14},
+        {.id = kLabel,
+         .kind = ControlKind::Static,
+         .label = "Kam zarovnat",
+         .x = 12,
+         .y = 10,
+         .width = 120,
+         .height = 10},
+        {.id = kLeft,
+         .kind = ControlKind::Radio,
+         .label = "V&levo (standard)",
+         .x = 16,
+         .y = 24,
+         .width = 110,
+         .height = 10,
+         .group = kChoiceGroup},
+        {.id = kCenter,
+         .kind = ControlKind::Radio,
+         .label = "&Střed",
+         .x = 16,
+         .y = 38,
+         .width = 110,
+         .height = 10,
+         .group = kChoiceGroup},
+        {.id = kRight,
+         .kind = ControlKind::Radio,
+         .label = "V&pravo",
+         .x = 16,
+         .y = 52,
+         .width = 110,
+         .height = 10,
+         .group = kChoiceGroup},
+        {.id = kIdOk,
+         .kind = ControlKind::Button,
+         .label = "OK",
+         .x = 20,
+         .y = 76,
+         .width = 50,
+         .height = 14},
+        {.id = kIdCancel,
+         .kind = ControlKind::Button,
+         .label = "Zrušit",
+         .x = 80,
+         .y = 76,
+         .width = 50,
+         .height = 14},
     };
     return d;
   }();
@@ -42,7 +81,8 @@ DialogValues AlignToValues(const AlignParams& params) {
 }
 
 AlignParams AlignFromValues(const DialogValues& values) {
-  return {.left = values.Checked(kLeft), .center = values.Checked(kCenter),
+  return {.left = values.Checked(kLeft),
+          .center = values.Checked(kCenter),
           .right = values.Checked(kRight)};
 }
 

@@ -1,7 +1,6 @@
-#include "authoring/command_hub.h"
-
 #include <gtest/gtest.h>
 
+#include "authoring/command_hub.h"
 #include "dialogs/align_dialog.h"
 #include "fake_hub_host.h"
 
@@ -146,9 +145,15 @@ TEST_F(CommandHubTest, CarriedCommandsReachTheHostAndCountAsLast) {
     CommandId id;
     const char* call;
   } cases[] = {
-      {24326, "Find"},         {24327, "Replace"},        {24328, "FindNext"},
-      {24333, "Save"},         {24334, "SaveAs Dos"},     {534, "SaveAs Unix"},
-      {106, "ToggleLineEndStyle"}, {109, "ShowHelp 299"}, {118, "ShowHelp 401"},
+      {24326, "Find"},
+      {24327, "Replace"},
+      {24328, "FindNext"},
+      {24333, "Save"},
+      {24334, "SaveAs Dos"},
+      {534, "SaveAs Unix"},
+      {106, "ToggleLineEndStyle"},
+      {109, "ShowHelp 299"},
+      {118, "ShowHelp 401"},
   };
   hub.Dispatch(601);
   for (const Case& c : cases) {

@@ -1,7 +1,6 @@
-#include "authoring/insertion.h"
-
 #include <gtest/gtest.h>
 
+#include "authoring/insertion.h"
 #include "editor/document_window.h"
 #include "fake_platform.h"
 

@@ -35,7 +35,9 @@ class FakeHubHost : public HubHost {
   void ToggleLineEndStyle(DocumentWindow&) override { calls.push_back("ToggleLineEndStyle"); }
 
  private:
-  void Log(const char* what, int n) { calls.push_back(std::string(what) + " " + std::to_string(n)); }
+  void Log(const char* what, int n) {
+    calls.push_back(std::string(what) + " " + std::to_string(n));
+  }
 };
 
 }  // namespace vix::test
