@@ -59,6 +59,12 @@ AtomicFile::AtomicFile(std::string_view target)
 AtomicFile::~AtomicFile() { Abandon(); }
 
 bool AtomicFile::Open() {
+  // The rename needs only the directory's permission; a file the user may
+  // not write must still not be replaced.
+  if (::access(target_.c_str(), F_OK) == 0 && ::access(target_.c_str(), W_OK) != 0) {
+    failed_ = true;
+    return false;
+  }
   const fs::path target(target_);
   const fs::path dir = DirectoryOf(target);
   const std::string stem = "." + target.filename().string() + ".tmp" + std::to_string(::getpid());

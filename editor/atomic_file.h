@@ -18,7 +18,8 @@ class AtomicFile {
   AtomicFile(const AtomicFile&) = delete;
   AtomicFile& operator=(const AtomicFile&) = delete;
 
-  // Creates the temporary file; false when the directory refuses it.
+  // Creates the temporary file; false when the directory refuses it or the
+  // target exists and may not be written.
   bool Open();
   // Appends bytes; false on a write error, after which every call fails.
   bool Write(std::string_view bytes);

@@ -4,6 +4,8 @@
 #include <sys/resource.h>
 #include <sys/stat.h>
 
+#include <unistd.h>
+
 #include <csignal>
 #include <filesystem>
 
@@ -86,6 +88,15 @@ TEST(AtomicFileTest, FailsWhereNoFileCanBeMade) {
   EXPECT_TRUE(fs::is_directory(dir.Path("sub")));
   EXPECT_EQ(dir.EntryCount(), 1);
   EXPECT_FALSE(WriteWhole(dir.Path("missing/a.htm"), "x"));
+}
+
+TEST(AtomicFileTest, AFileThatMayNotBeWrittenIsNotReplaced) {
+  if (geteuid() == 0) GTEST_SKIP() << "root may write any file";
+  test::TempDir dir;
+  const std::string path = dir.Write("a.htm", "old");
+  fs::permissions(path, fs::perms::owner_read);
+  EXPECT_FALSE(WriteWhole(path, "new"));
+  EXPECT_EQ(dir.Read("a.htm"), "old");
 }
 
 }  // namespace
