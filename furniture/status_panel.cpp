@@ -10,9 +10,7 @@ constexpr int kLettersMinWidth = 250;
 constexpr int kPanelRightMargin = 72;
 constexpr Rgb kLetterOff = MakeRgb(128, 128, 128);
 
-int ProgressColumn(int percent, int strip_width) {
-  return percent * (strip_width - 8) / 100 + 2;
-}
+int ProgressColumn(int percent, int strip_width) { return percent * (strip_width - 8) / 100 + 2; }
 
 }  // namespace
 

@@ -25,7 +25,9 @@ void HoverHints::Move(const HoverMove& move) {
   }
   if (move.tick_move) --countdown_;
   if (countdown_ > 0) return;
-  shown_ = ToolTip{e, move.toolbar, std::string(StringText(e)),
+  shown_ = ToolTip{e,
+                   move.toolbar,
+                   std::string(StringText(e)),
                    {move.button_rect.left, move.button_rect.bottom + 7}};
 }
 

@@ -22,8 +22,8 @@ struct HoverMove {
   std::optional<CommandId> button_command;  // the button under the pointer
   Rect button_rect;
   bool shift = false;
-  bool tick_move = false;     // sent by the timer tick rather than the mouse
-  bool main_active = false;   // the main window is the active window
+  bool tick_move = false;    // sent by the timer tick rather than the mouse
+  bool main_active = false;  // the main window is the active window
 };
 
 // The program-wide hover state of the three toolbars: a hint appears after

@@ -38,13 +38,9 @@ void WindowBar::Repaint(std::span<const WindowBarEntry> documents, int active_sl
   for (const WindowBarEntry& doc : documents) {
     const int left = static_cast<int>(buttons_.size()) * kWindowBarButtonPitch;
     const bool active = doc.slot == active_slot;
-    buttons_.push_back({doc.slot,
-                        Rect{left + 10, 4, left + kWindowBarButtonPitch, 21},
-                        WindowBarCaption(doc.file_name, active, width),
-                        left + 79,
-                        Point{left + 12, 7},
-                        doc.modified ? kBitmapModified : kBitmapSaved,
-                        active,
+    buttons_.push_back({doc.slot, Rect{left + 10, 4, left + kWindowBarButtonPitch, 21},
+                        WindowBarCaption(doc.file_name, active, width), left + 79,
+                        Point{left + 12, 7}, doc.modified ? kBitmapModified : kBitmapSaved, active,
                         doc.modified});
   }
 }

@@ -1,6 +1,6 @@
-#include "furniture/status_panel.h"
-
 #include <gtest/gtest.h>
+
+#include "furniture/status_panel.h"
 
 namespace vix {
 namespace {

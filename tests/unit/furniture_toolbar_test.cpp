@@ -1,7 +1,6 @@
-#include "furniture/toolbar.h"
-
 #include <gtest/gtest.h>
 
+#include "furniture/toolbar.h"
 #include "resources/string_table.h"
 
 namespace vix {
@@ -12,7 +11,8 @@ class LeftToolbar : public ::testing::Test {
  protected:
   Point Centre(CommandId id) const {
     for (const ToolButton& b : bar.Buttons())
-      if (b.command == id) return {(b.rect.left + b.rect.right) / 2, (b.rect.top + b.rect.bottom) / 2};
+      if (b.command == id)
+        return {(b.rect.left + b.rect.right) / 2, (b.rect.top + b.rect.bottom) / 2};
     ADD_FAILURE() << "no button " << id;
     return {};
   }
@@ -45,9 +45,9 @@ TEST(ToolbarData, ResourcesHoldTheirItems) {
 }
 
 TEST(ToolbarData, ShiftCommandMap) {
-  const std::pair<CommandId, CommandId> cases[] = {
-      {24333, 536}, {24332, 24331}, {505, 529}, {516, 578}, {603, 803}, {608, 808},
-      {114, 115},   {601, 601},     {109, 109}};
+  const std::pair<CommandId, CommandId> cases[] = {{24333, 536}, {24332, 24331}, {505, 529},
+                                                   {516, 578},   {603, 803},     {608, 808},
+                                                   {114, 115},   {601, 601},     {109, 109}};
   for (auto [button, extended] : cases) EXPECT_EQ(ShiftCommandMap(button), extended) << button;
 }
 

@@ -1,7 +1,6 @@
-#include "furniture/window_bar.h"
-
 #include <gtest/gtest.h>
 
+#include "furniture/window_bar.h"
 #include "resources/toolbar_data.h"
 
 namespace vix {
@@ -38,7 +37,8 @@ TEST(WindowBar, ClicksBesideTheButtonsDoNothing) {
   WindowBar bar;
   const std::vector<WindowBarEntry> docs{{0, "a.htm", false}, {1, "b.htm", false}};
   bar.Repaint(docs, 0, SixPerCharacter);
-  const Point ignored[] = {{135 + 10, 10}, {5, 10}, {20, 3}, {20, 23}, {2 * 135 + 20, 10}, {-5, 10}};
+  const Point ignored[] = {{135 + 10, 10},     {5, 10}, {20, 3}, {20, 23},
+                           {2 * 135 + 20, 10}, {-5, 10}};
   for (Point p : ignored) EXPECT_FALSE(bar.Click(p)) << p.x << "," << p.y;
   EXPECT_EQ(bar.Click({135 + 11, 22}), 1);
 }
