@@ -39,7 +39,7 @@ DocumentTable::~DocumentTable() = default;
 
 int DocumentTable::ActiveDocument() const {
   return focus_slot_ >= 0 && focus_slot_ < kSlots && slots_[focus_slot_] ? focus_slot_
-                                                                          : kNoDocument;
+                                                                         : kNoDocument;
 }
 
 DocumentWindow* DocumentTable::ActiveWindow() const { return Document(ActiveDocument()); }
@@ -68,11 +68,12 @@ int DocumentTable::FreeSlot() const {
 
 std::optional<WindowPlacement> DocumentTable::RestorePlacement(int slot) const {
   if (restore_count_ == 0) return std::nullopt;
-  const int shrink = static_cast<int>(std::min<std::size_t>(restore_count_, kMaxCascadeShrink)) *
-                     kCascadeStep;
+  const int shrink =
+      static_cast<int>(std::min<std::size_t>(restore_count_, kMaxCascadeShrink)) * kCascadeStep;
   const int start = slot * kCascadeStep + 1;
-  return WindowPlacement{WrapCascade(start, screen_width_, 180), WrapCascade(start, work_height_, 150),
-                         screen_width_ - shrink - 70, work_height_ - shrink - 84};
+  return WindowPlacement{WrapCascade(start, screen_width_, 180),
+                         WrapCascade(start, work_height_, 150), screen_width_ - shrink - 70,
+                         work_height_ - shrink - 84};
 }
 
 DocumentWindow* DocumentTable::Construct(std::string name) {

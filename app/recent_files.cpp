@@ -61,8 +61,9 @@ std::optional<RecentMenuUpdate> RecentFiles::RebuildMenu() {
   std::size_t shown = kShown;
   while (shown > 0 && entries_[shown - 1].empty()) --shown;
   for (std::size_t n = 1; n <= shown; ++n) {
-    update.items.push_back({static_cast<CommandId>(kFirstCommand + n - 1),
-                            "&" + std::to_string(n) + " " + ShortenPath(entries_[n - 1], kMenuChars)});
+    update.items.push_back(
+        {static_cast<CommandId>(kFirstCommand + n - 1),
+         "&" + std::to_string(n) + " " + ShortenPath(entries_[n - 1], kMenuChars)});
   }
   menu_items_ = static_cast<std::uint8_t>(shown == 0 ? 0 : shown + 1);
   rebuild_needed_ = false;

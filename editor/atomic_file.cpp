@@ -53,8 +53,7 @@ void SyncDirectory(const fs::path& dir) {
 
 }  // namespace
 
-AtomicFile::AtomicFile(std::string_view target)
-    : target_(FollowLinks(fs::path(target)).string()) {}
+AtomicFile::AtomicFile(std::string_view target) : target_(FollowLinks(fs::path(target)).string()) {}
 
 AtomicFile::~AtomicFile() { Abandon(); }
 

@@ -88,7 +88,8 @@ bool IsBackupName(std::string_view name) {
   const std::size_t dot = name.rfind('.');
   if (dot == std::string_view::npos) return false;
   std::string ext(name.substr(dot));
-  std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return std::tolower(c); });
+  std::transform(ext.begin(), ext.end(), ext.begin(),
+                 [](unsigned char c) { return std::tolower(c); });
   return ext == ".bak";
 }
 
@@ -104,7 +105,7 @@ LineEndStyle DetectLineEndStyle(std::string_view head) {
   head = head.substr(0, kDetectBytes);
   const std::size_t first = head.find_first_of("\r\n");
   return first != std::string_view::npos && head[first] == '\n' ? LineEndStyle::Unix
-                                                                 : LineEndStyle::Dos;
+                                                                : LineEndStyle::Dos;
 }
 
 std::string BackupName(std::string_view name) {
@@ -185,7 +186,8 @@ void DocumentFiles::ReadDosFile(DocumentWindow& doc, std::istream& in, std::uint
   doc.SetUntitled(false);
   doc.ClearModified();
   doc.SetSelection(0, 0);
-  if (refused || size > doc.GetTextLength() + 2u) ShowIncompleteLoad(doc.platform(), doc.FileName());
+  if (refused || size > doc.GetTextLength() + 2u)
+    ShowIncompleteLoad(doc.platform(), doc.FileName());
   ExpandTabs(doc);
   doc.SetStyle(LineEndStyle::Dos);
 }
@@ -260,8 +262,9 @@ bool DocumentFiles::SaveAsStyle(DocumentWindow& doc, LineEndStyle style) {
 bool DocumentFiles::ConfirmOverwrite(Platform& platform, const std::string& name) const {
   std::error_code ec;
   if (fs::exists(fs::symlink_status(name, ec))) {
-    const MessageAnswer answer = platform.ShowMessage(
-        MessageIcon::Question, MessageButtons::YesNoCancel, "Ukládání", "Soubor existuje. Zaměnit?");
+    const MessageAnswer answer =
+        platform.ShowMessage(MessageIcon::Question, MessageButtons::YesNoCancel, "Ukládání",
+                             "Soubor existuje. Zaměnit?");
     if (answer != MessageAnswer::Yes) return false;
   }
   MakeBackup(name);

@@ -38,7 +38,9 @@ struct FakeHost : DocumentTableHost {
   void DocumentWindowDestroyed(int slot, DocumentWindow&) override {
     events.push_back("destroyed " + std::to_string(slot));
   }
-  void SetDocumentCommands(bool on) override { events.push_back(on ? "commands on" : "commands off"); }
+  void SetDocumentCommands(bool on) override {
+    events.push_back(on ? "commands on" : "commands off");
+  }
   void SendCommand(CommandId id) override { commands.push_back(id); }
   void WindowBarChanged() override {}
 };
