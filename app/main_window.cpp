@@ -81,8 +81,14 @@ void MainWindow::SetFocusSlot(int slot) {
 }
 
 TextView* MainWindow::View(int slot) const {
+  if (slot < 0 || slot >= DocumentTable::kSlots || !uis_[slot]) return nullptr;
+  return &uis_[slot]->view;
+}
+
+MainWindow::DocumentUi* MainWindow::ActiveUi() const {
+  const int slot = documents_.ActiveDocument();
   if (slot < 0 || slot >= DocumentTable::kSlots) return nullptr;
-  return views_[slot].get();
+  return uis_[slot].get();
 }
 
 TextView* MainWindow::ActiveView() const { return View(documents_.ActiveDocument()); }
@@ -129,17 +135,19 @@ void MainWindow::ToggleLineEndStyle(DocumentWindow& doc) {
 
 void MainWindow::DocumentWindowCreated(int slot, DocumentWindow& doc,
                                        const std::optional<WindowPlacement>& placement) {
-  views_[slot] = std::make_unique<TextView>(doc, platform_, config_.settings, config_.tag_colors);
-  doc.SetObserver(views_[slot].get());
+  uis_[slot] = std::make_unique<DocumentUi>(doc, platform_, config_.settings, config_.tag_colors,
+                                            editor_state_);
+  doc.SetObserver(&uis_[slot]->view);
+  editor_state_.shift_down = false;
   window_bar_dirty_ = true;
-  frame_.DocumentCreated(slot, *views_[slot], placement);
+  frame_.DocumentCreated(slot, uis_[slot]->view, placement);
 }
 
 void MainWindow::DocumentWindowDestroyed(int slot, DocumentWindow& doc) {
   if (documents_.ActiveDocument() == slot) documents_.SetFocusSlot(DocumentTable::kNoDocument);
   frame_.DocumentDestroyed(slot);
   doc.SetObserver(nullptr);
-  views_[slot].reset();
+  uis_[slot].reset();
   window_bar_dirty_ = true;
 }
 

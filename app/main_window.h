@@ -17,6 +17,9 @@
 #include "dialogs/search_record.h"
 #include "editor/czech_keyboard.h"
 #include "editor/document_files.h"
+#include "editor/editor_state.h"
+#include "editor/key_editing.h"
+#include "editor/mouse_editing.h"
 #include "editor/text_view.h"
 #include "furniture/status_line.h"
 
@@ -52,6 +55,20 @@ class MainWindow : public HubHost, public DocumentTableHost {
 
   // Focus: a document slot, or DocumentTable::kNoDocument.
   void SetFocusSlot(int slot);
+
+  // Keyboard and mouse input for the document window with the focus.
+  void KeyDown(EditKey key);
+  void KeyUp(EditKey key, bool shift_physical, bool ctrl_physical);
+  // A typed cp1250 character; `scan_code` tells the keyboard translation
+  // which key typed it (MainRowScanCode, or kNoScanCode for the keypad).
+  void TypeCharacter(char c, int scan_code);
+  void MouseDown(int x, int y);
+  void MouseMove(int x, int y, bool left_button);
+  void MouseUp();
+  // The right button: the edit menu, or the tag menu with Shift; the chosen
+  // command is executed.
+  void RightClick(bool shift);
+  EditorState& editor_state() { return editor_state_; }
   int FocusSlot() const { return documents_.ActiveDocument(); }
   TextView* View(int slot) const;
   TextView* ActiveView() const;
@@ -134,7 +151,20 @@ class MainWindow : public HubHost, public DocumentTableHost {
   DocumentFiles files_;
   DocumentTable documents_;
   CommandHub hub_;
-  std::array<std::unique_ptr<TextView>, DocumentTable::kSlots> views_;
+  // The view and input handling of one open document.
+  struct DocumentUi {
+    DocumentUi(DocumentWindow& doc, Platform& platform, const AppSettings& settings,
+               const TagColors& colors, EditorState& state)
+        : view(doc, platform, settings, colors), keys(doc, view, state), mouse(doc, view) {}
+    TextView view;
+    KeyEditing keys;
+    MouseEditing mouse;
+  };
+  DocumentUi* ActiveUi() const;
+
+  std::array<std::unique_ptr<DocumentUi>, DocumentTable::kSlots> uis_;
+  EditorState editor_state_;
+  DeadKeyState dead_keys_;
   HandlerTable main_commands_;
   std::unordered_map<CommandId, std::function<void(DocumentWindow&)>> document_commands_;
 

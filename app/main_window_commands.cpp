@@ -49,6 +49,7 @@ void MainWindow::BuildDocumentCommands() {
 bool MainWindow::HandleFocusCommand(CommandId id) {
   DocumentWindow* doc = documents_.ActiveWindow();
   if (!doc) return false;
+  if (ActiveUi()->keys.HandleCommand(id)) return true;
   auto it = document_commands_.find(id);
   if (it == document_commands_.end()) return false;
   it->second(*doc);

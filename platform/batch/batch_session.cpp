@@ -9,10 +9,28 @@
 #include "app/config_location.h"
 #include "platform/batch/transcript.h"
 #include "platform/program_paths.h"
+#include "editor/czech_keyboard.h"
 #include "resources/accelerators.h"
 
 namespace vix {
 namespace {
+
+// Key names of the `key` directive.
+const std::unordered_map<std::string, EditKey>& KeyNames() {
+  static const std::unordered_map<std::string, EditKey> names = {
+      {"Left", EditKey::Left},     {"Right", EditKey::Right}, {"Up", EditKey::Up},
+      {"Down", EditKey::Down},     {"Home", EditKey::Home},   {"End", EditKey::End},
+      {"PgUp", EditKey::PageUp},   {"PgDn", EditKey::PageDown}, {"Insert", EditKey::Insert},
+      {"Delete", EditKey::Delete},
+  };
+  return names;
+}
+
+bool HasWord(const Directive& d, std::size_t from, std::string_view word) {
+  for (std::size_t i = from; i < d.Count(); ++i)
+    if (d.Is(i, word)) return true;
+  return false;
+}
 
 const char* OnOff(bool on) { return on ? "on" : "off"; }
 const char* YesNo(bool yes) { return yes ? "yes" : "no"; }
@@ -32,6 +50,12 @@ const std::unordered_map<std::string, BatchSession::Action>& BatchSession::Actio
       {"focus", &BatchSession::FocusDirective},
       {"close", &BatchSession::Close},
       {"select", &BatchSession::Select},
+      {"type", &BatchSession::Type},
+      {"keypad", &BatchSession::Keypad},
+      {"key", &BatchSession::Key},
+      {"click", &BatchSession::Click},
+      {"drag", &BatchSession::Drag},
+      {"rclick", &BatchSession::RightClick},
       {"command", &BatchSession::Command},
       {"shortcut", &BatchSession::Shortcut},
       {"tick", &BatchSession::Tick},
@@ -156,6 +180,49 @@ void BatchSession::Select(const Directive& d) {
   if (DocumentWindow* doc = Active())
     doc->SetSelection(static_cast<std::uint16_t>(d.Number(0)), static_cast<std::uint16_t>(d.Number(1)));
 }
+
+void BatchSession::Type(const Directive& d) {
+  for (char c : d.Text(0)) main_->TypeCharacter(c, MainRowScanCode(c));
+}
+
+void BatchSession::Keypad(const Directive& d) {
+  for (char c : d.Text(0)) main_->TypeCharacter(c, kNoScanCode);
+}
+
+// A key-down and its release. A combination in the accelerator table
+// becomes its command instead, as the message loop translates it.
+void BatchSession::Key(const Directive& d) {
+  auto it = KeyNames().find(d.Text(0));
+  if (it == KeyNames().end()) throw ScriptError(d.line, "unknown key " + d.Text(0));
+  const bool shift = HasWord(d, 1, "shift");
+  const bool ctrl = HasWord(d, 1, "ctrl");
+  if (ctrl) {
+    const std::string keys = std::string(shift ? "Shift+" : "") + "Ctrl+" + d.Text(0);
+    if (auto id = FindAccelerator(keys)) {
+      if (main_->commands().IsEnabled(*id)) main_->ExecuteCommand(*id);
+      return;
+    }
+  }
+  if (shift) main_->KeyDown(EditKey::Shift);
+  if (ctrl) main_->KeyDown(EditKey::Control);
+  main_->KeyDown(it->second);
+  main_->KeyUp(it->second, shift, ctrl);
+  if (ctrl) main_->KeyUp(EditKey::Control, shift, false);
+  if (shift) main_->KeyUp(EditKey::Shift, false, false);
+}
+
+void BatchSession::Click(const Directive& d) {
+  main_->MouseDown(static_cast<int>(d.Number(0)), static_cast<int>(d.Number(1)));
+  main_->MouseUp();
+}
+
+void BatchSession::Drag(const Directive& d) {
+  main_->MouseDown(static_cast<int>(d.Number(0)), static_cast<int>(d.Number(1)));
+  main_->MouseMove(static_cast<int>(d.Number(2)), static_cast<int>(d.Number(3)), true);
+  main_->MouseUp();
+}
+
+void BatchSession::RightClick(const Directive& d) { main_->RightClick(HasWord(d, 2, "shift")); }
 
 void BatchSession::Command(const Directive& d) {
   main_->ExecuteCommand(static_cast<CommandId>(d.Number(0)));

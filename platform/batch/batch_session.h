@@ -47,6 +47,12 @@ class BatchSession : public FrameView {
   void FocusDirective(const Directive& d);
   void Close(const Directive& d);
   void Select(const Directive& d);
+  void Type(const Directive& d);
+  void Keypad(const Directive& d);
+  void Key(const Directive& d);
+  void Click(const Directive& d);
+  void Drag(const Directive& d);
+  void RightClick(const Directive& d);
   void Command(const Directive& d);
   void Shortcut(const Directive& d);
   void Tick(const Directive& d);

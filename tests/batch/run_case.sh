@@ -9,6 +9,9 @@
 #                  "# exit N" expects exit status N instead of 0.
 #   NAME.files/    (optional) copied into the temporary directory first.
 #   NAME.arg       (optional) its first line is passed as FILE.
+#   NAME.run2.vix, NAME.run3.vix ...  (optional) later runs of the program in
+#                  the same directory, with the configuration the earlier runs
+#                  left; each run's transcript follows a line "--- run N".
 # On a mismatch prints a unified diff and exits 1.
 set -u
 
@@ -39,9 +42,20 @@ if [ -f "$case_dir/$name.arg" ]; then
 fi
 
 # A hung run fails with status 124 instead of blocking the test run.
-(cd "$work" && HOME="$work" XDG_CONFIG_HOME="$work/.config" timeout 120 "$vix" "${args[@]}" \
-  </dev/null >"$results/stdout" 2>"$results/stderr")
+run() {
+  (cd "$work" && HOME="$work" XDG_CONFIG_HOME="$work/.config" timeout 120 "$vix" "$@" \
+    </dev/null >>"$results/stdout" 2>>"$results/stderr")
+}
+run "${args[@]}"
 status=$?
+n=2
+while [ -f "$case_dir/$name.run$n.vix" ]; do
+  echo "--- run $n" >>"$results/stdout"
+  run --batch "$case_dir/$name.run$n.vix"
+  later=$?
+  [ "$status" -eq 0 ] && status=$later
+  n=$((n + 1))
+done
 
 # The path as given and as the file system resolves it (a symlinked /tmp).
 real_work=$(cd "$work" && pwd -P)

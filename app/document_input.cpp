@@ -1,0 +1,44 @@
+#include "app/main_window.h"
+#include "editor/czech_keyboard.h"
+#include "platform/platform.h"
+
+namespace vix {
+
+void MainWindow::KeyDown(EditKey key) {
+  if (DocumentUi* ui = ActiveUi()) ui->keys.KeyDown(key);
+}
+
+void MainWindow::KeyUp(EditKey key, bool shift_physical, bool ctrl_physical) {
+  if (DocumentUi* ui = ActiveUi())
+    ui->keys.KeyUp(key, shift_physical, ctrl_physical);
+  else
+    KeyReleased(editor_state_, key, shift_physical, ctrl_physical);
+}
+
+void MainWindow::TypeCharacter(char c, int scan_code) {
+  DocumentUi* ui = ActiveUi();
+  if (!ui) return;
+  const auto translated = TranslateTypedChar(c, scan_code, keyboard_, dead_keys_);
+  if (!translated) return;  // a dead key waits for its letter
+  ClearDeadKeys(dead_keys_);
+  ui->keys.Character(*translated);
+}
+
+void MainWindow::MouseDown(int x, int y) {
+  if (DocumentUi* ui = ActiveUi()) ui->mouse.LeftButtonDown(x, y);
+}
+
+void MainWindow::MouseMove(int x, int y, bool left_button) {
+  if (DocumentUi* ui = ActiveUi()) ui->mouse.MouseMove(x, y, left_button);
+}
+
+void MainWindow::MouseUp() {
+  if (DocumentUi* ui = ActiveUi()) ui->mouse.LeftButtonUp();
+}
+
+void MainWindow::RightClick(bool shift) {
+  if (!ActiveUi()) return;
+  if (auto id = RightButtonMenu(platform_, shift)) ExecuteCommand(*id);
+}
+
+}  // namespace vix
