@@ -13,8 +13,8 @@ namespace vix {
 void DocumentWindow::AutoWrap(std::uint16_t from) {
   if (!settings_ || !settings_->wrap_text) return;
   const std::uint16_t start = sel_start_, end = sel_end_;
-  std::vector<std::size_t> breaks = FindWrapBreaks(text_, from, start, wrap_width_);
   const std::size_t room = (kMaxTextLength - text_.size()) / 2;
+  std::vector<std::size_t> breaks = FindWrapBreaks(text_, from, start, wrap_width_, room + 1);
   if (breaks.size() > room) {
     breaks.resize(room);
     platform_.Beep();

@@ -32,6 +32,8 @@ void MouseEditing::LeftButtonDown(int x, int y) {
   if (doc_.SelStart() != doc_.SelEnd()) doc_.RepaintAll();
   view_.SetMouseCaptured(true);
   anchor_ = PositionFromPoint(x, y);
+  // A backwards flag left from an earlier selection would put the caret
+  // of the next drag at its anchor.
   doc_.SetSelReversed(false);
   doc_.SetSelection(anchor_, anchor_);
   // SetSelection may move a position off the LF of a line break.

@@ -15,9 +15,6 @@ constexpr int kMinHorizontalRange = 200;
 // Lines above the first drawn line whose markup still colours it.
 constexpr int kScanAboveTop = 5;
 constexpr int kScanAboveSelection = 3;
-// After a scroll to the right the caret stands this far left of the
-// last column that keeps it in view.
-constexpr int kRightScrollSlack = 10;
 
 // The caret bar within its line, below the line's top.
 constexpr int kCaretTop = 5, kCaretBottom = 15, kCaretWidth = 2;
@@ -76,7 +73,7 @@ void TextView::ScrollCaretIntoView() {
   if (column < x)
     x = column - column % 3;
   else if (column > x + WrapColumns())
-    x = std::clamp(column - WrapColumns() + kRightScrollSlack, x + 1, column);
+    x = std::clamp(column - WrapColumns() / 2, x + 1, column);  // the caret to mid-view
   if (x == scroll_x_ && y == scroll_y_) return;
   scroll_x_ = x;
   scroll_y_ = y;
@@ -106,8 +103,10 @@ void TextView::Paint(std::uint16_t scan_from, std::uint16_t draw_first, std::uin
 }
 
 void TextView::FinishPaint(ViewPaint& out) {
-  // A repaint brings back a caret that something switched off.
-  if (focused_ && !caret_on_ && hide_depth_ == 0 && !(key_pending_ && key_pending_())) {
+  // No operation runs while the view paints, so a hide the document never
+  // followed with a show ends here, and the caret comes back.
+  hide_depth_ = 0;
+  if (focused_ && !caret_on_ && !(key_pending_ && key_pending_())) {
     caret_on_ = true;
     caret_drawn_ = doc_.SelStart() == doc_.SelEnd();
   }
@@ -134,6 +133,7 @@ ViewPaint TextView::PaintLines(std::uint16_t first, std::uint16_t last) {
   const int draw_last = std::min<int>(last, top + VisibleLines());
   ViewPaint out;
   if (draw_first > draw_last) {
+    out.clip = {kViewMargin, kViewMargin, client_width_, client_height_};
     FinishPaint(out);
     return out;
   }

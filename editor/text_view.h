@@ -92,6 +92,14 @@ class TextView : public DocumentObserver {
   void CaretHideRequested() override;
   void CaretShowRequested() override;
   void ScrollCaretIntoViewRequested() override { ScrollCaretIntoView(); }
+  void CaptionChanged() override {
+    if (caption_listener_) caption_listener_();
+  }
+  // The view holds the document's one observer place; whoever shows the
+  // caption hears of its changes here.
+  void SetCaptionListener(std::function<void()> listener) {
+    caption_listener_ = std::move(listener);
+  }
 
  private:
   PaintContext Context() const;
@@ -116,6 +124,7 @@ class TextView : public DocumentObserver {
   int hide_depth_ = 0;
   bool show_after_hide_ = false;
   std::function<bool()> key_pending_;
+  std::function<void()> caption_listener_;
   PendingRepaint pending_;
 };
 

@@ -23,14 +23,23 @@ std::size_t LineEndFrom(std::string_view t, std::size_t start) {
 }  // namespace
 
 std::vector<std::size_t> FindWrapBreaks(std::string_view text, std::size_t from,
-                                        std::size_t caret, std::size_t width) {
+                                        std::size_t caret, std::size_t width,
+                                        std::size_t max_breaks) {
   std::vector<std::size_t> breaks;
   // After a break, the rest of the line is a line of its own.
   std::size_t last_break = 0;
-  while (from <= caret) {
-    from = std::max(LineStartOf(text, from), last_break);
+  // The text line being wrapped; found again only when `from` leaves it.
+  std::size_t line_start = 0, line_end = 0;
+  bool have_line = false;
+  while (from <= caret && breaks.size() < max_breaks) {
+    if (!have_line || from > line_end) {
+      line_start = LineStartOf(text, from);
+      line_end = LineEndFrom(text, line_start);
+      have_line = true;
+    }
+    from = std::max(line_start, last_break);
     if (from + width >= caret) break;
-    const std::size_t length = LineEndFrom(text, from) - from;
+    const std::size_t length = line_end - from;
     if (length <= width) {
       from += width + 2;
       continue;
@@ -46,9 +55,9 @@ std::vector<std::size_t> FindWrapBreaks(std::string_view text, std::size_t from,
 }
 
 void WrapEditField(std::string& text, std::size_t& caret, std::size_t capacity) {
-  std::vector<std::size_t> breaks = FindWrapBreaks(text, 0, caret, kEditFieldWrapColumns);
   const std::size_t room = capacity > text.size() ? (capacity - text.size()) / 2 : 0;
-  breaks.resize(std::min(breaks.size(), room));
+  const std::vector<std::size_t> breaks =
+      FindWrapBreaks(text, 0, caret, kEditFieldWrapColumns, room);
   for (auto it = breaks.rbegin(); it != breaks.rend(); ++it) text.insert(*it, "\r\n");
   caret += 2 * breaks.size();
 }

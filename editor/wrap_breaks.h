@@ -1,5 +1,6 @@
 #pragma once
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -11,9 +12,10 @@ namespace vix {
 // Lines from the one holding `from` up to the one holding `caret` are
 // looked at; a line longer than `width` breaks before its last blank at or
 // left of column `width` (not before column 2), and a line without such a
-// blank stops the wrapping.
+// blank stops the wrapping. At most `max_breaks` are found.
 std::vector<std::size_t> FindWrapBreaks(std::string_view text, std::size_t from,
-                                        std::size_t caret, std::size_t width);
+                                        std::size_t caret, std::size_t width,
+                                        std::size_t max_breaks = SIZE_MAX);
 
 // The columns of a dialog text field when it wraps.
 constexpr std::size_t kEditFieldWrapColumns = 60;

@@ -1,0 +1,110 @@
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+#include "dialogs/app_settings.h"
+#include "editor/document_window.h"
+#include "editor/key_editing.h"
+#include "editor/text_view.h"
+#include "tests/unit/fake_platform.h"
+
+namespace vix {
+namespace {
+
+// Markup of every kind the colouring knows, `line_length` characters a
+// line, up to `size` characters.
+std::string TagText(std::size_t size, std::size_t line_length) {
+  const std::string piece =
+      "<TD align=center width=95%><A HREF=\"page.htm\">text</A><!-- note --><FONT color=#ff0080>";
+  std::string line;
+  while (line.size() < line_length) line += piece;
+  line.resize(line_length);
+  std::string text;
+  while (text.size() < size) text += line + "\r\n";
+  text.resize(size);
+  return text;
+}
+
+struct Window {
+  test::FakePlatform platform;
+  AppSettings settings;
+  TagColors colours;
+  EditorState state;
+  DocumentWindow doc{platform, ""};
+  TextView view{doc, platform, settings, colours};
+  KeyEditing keys{doc, view, state};
+
+  explicit Window(const std::string& text) {
+    doc.SetSettings(&settings);
+    view.SetClientSize(1024, 768);
+    view.SetFocus(true);
+    doc.InsertText(text);
+    doc.SetSelection(0, 0);
+  }
+  // What the front end does after an event: paint what became dirty.
+  std::size_t Refresh() {
+    const PendingRepaint p = view.TakePendingRepaint();
+    if (p.full) return view.PaintFull().runs.size();
+    if (p.lines) return view.PaintLines(p.lines->first, p.lines->second).runs.size();
+    if (p.caret) return view.PaintCaretCell().has_value();
+    return 0;
+  }
+};
+
+void BM_FullRepaintOfTagDocument(benchmark::State& s) {
+  Window w(TagText(kMaxTextLength, 80));
+  w.view.PaintFull();  // sets the scroll ranges from the text
+  w.view.ScrollTo(0, 350);
+  std::size_t runs = 0;
+  for (auto _ : s) {
+    ViewPaint paint = w.view.PaintFull();
+    runs = paint.runs.size();
+    benchmark::DoNotOptimize(paint);
+  }
+  s.counters["runs"] = static_cast<double>(runs);
+}
+BENCHMARK(BM_FullRepaintOfTagDocument)->Unit(benchmark::kMicrosecond);
+
+void BM_ThousandRightPresses(benchmark::State& s) {
+  // Long lines, so the caret travels 1,000 columns and the view scrolls.
+  Window w(TagText(kMaxTextLength, 1200));
+  for (auto _ : s) {
+    w.doc.SetSelection(0, 0);
+    w.view.ScrollTo(0, 0);
+    w.Refresh();
+    std::size_t drawn = 0;
+    for (int i = 0; i < 1000; ++i) {
+      w.keys.KeyDown(EditKey::Right);
+      drawn += w.Refresh();
+    }
+    benchmark::DoNotOptimize(drawn);
+  }
+}
+BENCHMARK(BM_ThousandRightPresses)->Unit(benchmark::kMillisecond);
+
+void BM_AutoWrapOfPastedText(benchmark::State& s) {
+  // Long lines of words; 62,000 characters leave room for the breaks
+  // within the 64,000-character limit.
+  std::string words;
+  while (words.size() < 62000) {
+    for (int i = 0; i < 500; ++i) words += "slovo ";
+    words += "\r\n";
+  }
+  words.resize(62000);
+  Window w("");
+  w.settings.wrap_text = true;
+  w.platform.clipboard = words;
+  w.platform.has_clipboard = true;
+  for (auto _ : s) {
+    s.PauseTiming();
+    w.doc.ClearText();
+    s.ResumeTiming();
+    w.doc.PasteFromClipboard();
+    benchmark::DoNotOptimize(w.doc.GetTextLength());
+  }
+  s.counters["length"] = w.doc.GetTextLength();
+}
+BENCHMARK(BM_AutoWrapOfPastedText)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace vix
