@@ -46,7 +46,7 @@ struct Window {
     const PendingRepaint p = view.TakePendingRepaint();
     if (p.full) return view.PaintFull().runs.size();
     if (p.lines) return view.PaintLines(p.lines->first, p.lines->second).runs.size();
-    if (p.caret) return view.PaintCaretCell().has_value();
+    if (!p.caret_bars.empty()) return view.PaintCaretCell().has_value();
     return 0;
   }
 };

@@ -110,7 +110,7 @@ void TextView::FinishPaint(ViewPaint& out) {
     caret_on_ = true;
     caret_drawn_ = doc_.SelStart() == doc_.SelEnd();
   }
-  if (caret_drawn_) out.caret = CaretBar();
+  if (caret_drawn_) out.caret = drawn_bar_ = CaretBar();
 }
 
 ViewPaint TextView::PaintFull() {
@@ -160,7 +160,8 @@ void TextView::SetFocus(bool focused) {
 void TextView::SetCaretDrawn(bool drawn) {
   if (drawn == caret_drawn_) return;
   caret_drawn_ = drawn;
-  pending_.caret = true;
+  if (drawn) drawn_bar_ = CaretBar();
+  pending_.caret_bars.push_back(drawn_bar_);
 }
 
 void TextView::ShowCaret(bool on) {

@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <vector>
 
 #include "dialogs/app_settings.h"
 #include "editor/document_observer.h"
@@ -25,9 +26,10 @@ struct PendingRepaint {
   bool full = false;
   // Inclusive line range of a partial repaint; ignored when `full`.
   std::optional<std::pair<std::uint16_t, std::uint16_t>> lines;
-  // The caret bar was drawn or erased.
-  bool caret = false;
-  bool Any() const { return full || lines || caret; }
+  // Where the caret bar was drawn or erased: these areas show the text
+  // with or without the bar now.
+  std::vector<PixelRect> caret_bars;
+  bool Any() const { return full || lines || !caret_bars.empty(); }
 };
 
 // The document view without a screen: the cell grid, scroll position,
@@ -118,6 +120,7 @@ class TextView : public DocumentObserver {
   bool focused_ = false;
   bool caret_on_ = false;
   bool caret_drawn_ = false;
+  PixelRect drawn_bar_;  // where the bar was last drawn
   bool mouse_captured_ = false;
   // Nesting of the document's hide/show requests, and whether the caret
   // was on when the outermost hide came.

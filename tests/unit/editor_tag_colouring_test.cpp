@@ -62,6 +62,8 @@ TEST_F(ViewFixture, TagContinuesOverLineBreaks) {
   SetText("<A\r\nhref=1 b>c");
   const ViewPaint paint = view.PaintFull();
   EXPECT_EQ(ColourMask(paint, 1, colours), "tttttntttx");
+  SetText("<!-- a\r\nb --> c");
+  EXPECT_EQ(ColourMask(view.PaintFull(), 1, colours), "cccccxx");
 }
 
 TEST_F(ViewFixture, MarkupOpenedMoreThanFiveLinesAboveTheViewIsText) {

@@ -90,8 +90,14 @@ TEST_F(ViewFixture, RepaintFollowsTheEdit) {
   EXPECT_EQ(r.lines, (std::pair<std::uint16_t, std::uint16_t>{0, 0}));
   Type("\r");
   EXPECT_TRUE(view.TakePendingRepaint().full);
+  view.PaintFull();
+  view.TakePendingRepaint();
+  const PixelRect before = view.CaretBar();
   Press(EditKey::Right);
-  EXPECT_FALSE(view.TakePendingRepaint().full);
+  r = view.TakePendingRepaint();
+  EXPECT_FALSE(r.full);
+  // The bar is erased where it stood and drawn where the caret went.
+  EXPECT_EQ(r.caret_bars, (std::vector<PixelRect>{before, view.CaretBar()}));
   ShiftPress(EditKey::Right);
   EXPECT_TRUE(view.TakePendingRepaint().full);
 }
