@@ -10,16 +10,16 @@ namespace {
 char UpperAscii(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
 
 // To add a name, append it to its class; a name belongs to at most one class.
-constexpr std::string_view kEmptyTags[] = {"IMG",     "FRAME", "BR",    "HR",   "BASEFONT",
-                                           "BGSOUND", "WBR",   "BASE",  "EMBED", "INPUT",
+constexpr std::string_view kEmptyTags[] = {"IMG",     "FRAME", "BR",   "HR",    "BASEFONT",
+                                           "BGSOUND", "WBR",   "BASE", "EMBED", "INPUT",
                                            "!",       "META",  "AREA"};
 constexpr std::string_view kOptionalEndTags[] = {"P", "DT", "DD", "LI", "TR", "TH", "TD", "OPTION"};
 constexpr std::string_view kNoNestingTags[] = {
-    "BODY", "FRAMESET", "B",        "I",          "U",       "BLINK",    "A",     "FONT",
-    "H1",   "H2",       "H3",       "H4",         "CENTER",  "BLOCKQUOTE", "PRE", "ADDRESS",
-    "HTML", "TITLE",    "H5",       "SCRIPT",     "NOBR",    "TT",       "FORM",  "SELECT",
-    "TEXTAREA", "CAPTION", "DFN",   "EM",         "CITE",    "CODE",     "KBD",   "SAMP",
-    "STRONG", "VAR",    "MAP",      "DIV",        "H6"};
+    "BODY",     "FRAMESET", "B",   "I",      "U",      "BLINK",      "A",    "FONT",
+    "H1",       "H2",       "H3",  "H4",     "CENTER", "BLOCKQUOTE", "PRE",  "ADDRESS",
+    "HTML",     "TITLE",    "H5",  "SCRIPT", "NOBR",   "TT",         "FORM", "SELECT",
+    "TEXTAREA", "CAPTION",  "DFN", "EM",     "CITE",   "CODE",       "KBD",  "SAMP",
+    "STRONG",   "VAR",      "MAP", "DIV",    "H6"};
 
 struct ClassRow {
   TagClass tag_class;
@@ -44,9 +44,9 @@ bool Contains(std::span<const std::string_view> names, std::string_view name) {
 }  // namespace
 
 bool SameTagName(std::string_view a, std::string_view b) {
-  return a.size() == b.size() &&
-         std::equal(a.begin(), a.end(), b.begin(),
-                    [](char x, char y) { return UpperAscii(x) == UpperAscii(y); });
+  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+           return UpperAscii(x) == UpperAscii(y);
+         });
 }
 
 TagClass ClassOfTag(std::string_view name) {

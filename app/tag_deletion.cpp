@@ -98,8 +98,8 @@ class TagDeleter {
   DocumentWindow& doc_;
   Platform& platform_;
   TagDeletionBuffer text_;
-  TagName tag_;                                 // the tag under the caret
-  std::array<bool, 3> remove_inner_{};         // by InnerTagGroup
+  TagName tag_;                         // the tag under the caret
+  std::array<bool, 3> remove_inner_{};  // by InnerTagGroup
 };
 
 void TagDeleter::Say(std::string_view text) {
@@ -221,8 +221,8 @@ StatusRefresh TagDeleter::Run(StatusLine& status) {
   status.ShowText(kSearching);
 
   // A tag without a name has no partner to look for; it goes alone.
-  const bool searched = !tag_.name.empty() &&
-                        (tag_.end_tag || ClassOfTag(tag_.name) != TagClass::Empty);
+  const bool searched =
+      !tag_.name.empty() && (tag_.end_tag || ClassOfTag(tag_.name) != TagClass::Empty);
   if (searched) {
     // The start tag lies before the removed end tag, so the backward scan
     // begins left of it; whatever now follows at `left` was after the tag.

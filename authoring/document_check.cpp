@@ -116,9 +116,14 @@ void DocumentScanner::ScanLine(std::string_view line, std::size_t line_start, in
 
 std::size_t DocumentScanner::OutsideTag(std::size_t i) {
   switch (line_[i]) {
-    case '>': Fail(kStrayCloseBracket, i); break;
-    case '"': Fail(kStrayQuote, i); break;
-    case '<': return BeginTag(i + 1);
+    case '>':
+      Fail(kStrayCloseBracket, i);
+      break;
+    case '"':
+      Fail(kStrayQuote, i);
+      break;
+    case '<':
+      return BeginTag(i + 1);
   }
   return i + 1;
 }
@@ -142,8 +147,12 @@ std::size_t DocumentScanner::BeginTag(std::size_t i) {
 std::size_t DocumentScanner::InsideTag(std::size_t i) {
   if (in_quote_) return InsideQuote(i);
   switch (line_[i]) {
-    case '<': Fail(kStrayOpenBracket, i + 1); break;
-    case '>': in_tag_ = false; break;
+    case '<':
+      Fail(kStrayOpenBracket, i + 1);
+      break;
+    case '>':
+      in_tag_ = false;
+      break;
     case '"':
       if (!bang_tag_) CheckQuote(i);
       break;
@@ -194,14 +203,18 @@ void DocumentScanner::ProcessTag(const std::string& name, bool closing, std::siz
 
 void DocumentScanner::OpenTag(const std::string& name, std::size_t pos) {
   switch (ClassOfTag(name)) {
-    case TagClass::Empty: return;
-    case TagClass::OptionalEnd: stack_.push_back({name, false, line_number_}); return;
+    case TagClass::Empty:
+      return;
+    case TagClass::OptionalEnd:
+      stack_.push_back({name, false, line_number_});
+      return;
     case TagClass::NoNesting:
       if (std::any_of(stack_.begin() + 1, stack_.end(),
                       [&](const OpenElement& e) { return e.name == name; }))
         return Fail(kAlreadyOpen, pos);
       break;
-    case TagClass::Other: break;
+    case TagClass::Other:
+      break;
   }
   stack_.push_back({name, true, line_number_});
 }
