@@ -11,8 +11,8 @@ struct Entity {
 // Entities the export decodes; any other stays as written. To extend, add a
 // row (names of at most kMaxEntityName characters).
 constexpr Entity kEntities[] = {
-    {"gt", ">"},   {"lt", "<"},          {"amp", "&"},   {"quot", "\""},
-    {"reg", "reg."}, {"nbsp", " "},      {"copy", "(c)"},
+    {"gt", ">"},     {"lt", "<"},   {"amp", "&"},    {"quot", "\""},
+    {"reg", "reg."}, {"nbsp", " "}, {"copy", "(c)"},
 };
 constexpr std::size_t kMaxEntityName = 8;
 

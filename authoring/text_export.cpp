@@ -29,8 +29,7 @@ bool ForEachLine(const DocumentWindow& doc,
   for (std::size_t line = 0; line < count; ++line) {
     std::size_t end = text.find("\r\n", start);
     if (end == std::string_view::npos) end = text.size();
-    if (!each(text.substr(start, end - start), static_cast<int>(line * 100 / count)))
-      return false;
+    if (!each(text.substr(start, end - start), static_cast<int>(line * 100 / count))) return false;
     start = end + 2;
   }
   return true;
@@ -107,8 +106,8 @@ bool WriteExport(const DocumentWindow& doc, const std::string& path, Platform& p
 bool AllowedToWrite(const std::string& path, Platform& platform) {
   std::error_code ec;
   if (!std::filesystem::exists(path, ec)) return true;
-  return platform.ShowMessage(MessageIcon::Question, MessageButtons::YesNoCancel,
-                              kExportCaption, "Soubor existuje. Přepsat?") == MessageAnswer::Yes;
+  return platform.ShowMessage(MessageIcon::Question, MessageButtons::YesNoCancel, kExportCaption,
+                              "Soubor existuje. Přepsat?") == MessageAnswer::Yes;
 }
 
 }  // namespace

@@ -68,8 +68,7 @@ void BM_SearchMissWholeDocument(benchmark::State& state) {
   test::FakePlatform platform;
   DocumentWindow doc(platform, "");
   doc.InsertText(ReplaceDocument());
-  for (auto _ : state)
-    benchmark::DoNotOptimize(Search(doc, 0, "abcx", CaseSensitivity::Ignore));
+  for (auto _ : state) benchmark::DoNotOptimize(Search(doc, 0, "abcx", CaseSensitivity::Ignore));
 }
 BENCHMARK(BM_SearchMissWholeDocument)->Unit(benchmark::kMillisecond);
 

@@ -10,8 +10,8 @@ constexpr ControlId kIdLabel = 0xFFFF;  // labels carry no value
 constexpr ControlId kIdFindPanel = 997;
 constexpr ControlId kIdGoToPanel = 999;
 
-ControlTemplate Control(ControlId id, ControlKind kind, const char* label, int x, int y,
-                        int width, int height) {
+ControlTemplate Control(ControlId id, ControlKind kind, const char* label, int x, int y, int width,
+                        int height) {
   ControlTemplate c;
   c.id = id;
   c.kind = kind;
@@ -58,27 +58,22 @@ DialogTemplate Dialog(const char* name, const char* caption, int width, int heig
 }
 
 DialogTemplate MakeFindDialog() {
-  return Dialog("32528", "Hledání", 230, 70,
-                {Panel(kIdFindPanel, 230, 70),
-                 Label("Hledat:", 8, 10, 50),
-                 TextField(kIdSearchText, 60, 8),
-                 CheckBox(kIdCaseSensitive, "Rozlišovat velká a malá", 60, 26),
-                 PushButton(kIdOk, "&OK", 60, 48),
-                 PushButton(kIdCancel, "&Zrušit", 130, 48)});
+  return Dialog(
+      "32528", "Hledání", 230, 70,
+      {Panel(kIdFindPanel, 230, 70), Label("Hledat:", 8, 10, 50), TextField(kIdSearchText, 60, 8),
+       CheckBox(kIdCaseSensitive, "Rozlišovat velká a malá", 60, 26),
+       PushButton(kIdOk, "&OK", 60, 48), PushButton(kIdCancel, "&Zrušit", 130, 48)});
 }
 
 DialogTemplate MakeReplaceDialog() {
   return Dialog("32529", "Záměna", 230, 110,
-                {Panel(kIdFindPanel, 230, 110),
-                 Label("Vyhledat:", 8, 10, 50),
-                 TextField(kIdSearchText, 60, 8),
-                 Label("Zaměnit:", 8, 26, 50),
+                {Panel(kIdFindPanel, 230, 110), Label("Vyhledat:", 8, 10, 50),
+                 TextField(kIdSearchText, 60, 8), Label("Zaměnit:", 8, 26, 50),
                  TextField(kIdReplaceText, 60, 24),
                  CheckBox(kIdCaseSensitive, "Rozlišovat velká a malá", 60, 42),
                  CheckBox(kIdReplaceAll, "Všechny výskyty", 60, 54),
                  CheckBox(kIdPromptOnReplace, "Dotazovat se na záměnu", 60, 66),
-                 PushButton(kIdOk, "&OK", 60, 88),
-                 PushButton(kIdCancel, "&Zrušit", 130, 88)});
+                 PushButton(kIdOk, "&OK", 60, 88), PushButton(kIdCancel, "&Zrušit", 130, 88)});
 }
 
 DialogTemplate MakeGoToLineDialog() {
@@ -87,11 +82,8 @@ DialogTemplate MakeGoToLineDialog() {
   number.min = 1;
   number.max = 9999;
   return Dialog("goto", "Jdi na řádek", 150, 56,
-                {Panel(kIdGoToPanel, 150, 56),
-                 Label("Řádek:", 8, 10, 40),
-                 number,
-                 PushButton(kIdOk, "O&k", 14, 34),
-                 PushButton(kIdCancel, "Zrušit", 80, 34)});
+                {Panel(kIdGoToPanel, 150, 56), Label("Řádek:", 8, 10, 40), number,
+                 PushButton(kIdOk, "O&k", 14, 34), PushButton(kIdCancel, "Zrušit", 80, 34)});
 }
 
 }  // namespace

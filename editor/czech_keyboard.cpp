@@ -57,14 +57,14 @@ bool IsCzechRowKey(int scan_code) {
   return (scan_code >= 3 && scan_code <= 11) || scan_code == kEqualsScanCode;
 }
 
+// The letters the Z-Y swap exchanges.
+constexpr std::pair<char, char> kSwappedLetters[] = {
+    {'Y', 'Z'}, {'Z', 'Y'}, {'y', 'z'}, {'z', 'y'}};
+
 char SwapZY(char c) {
-  switch (c) {
-    case 'Y': return 'Z';
-    case 'Z': return 'Y';
-    case 'y': return 'z';
-    case 'z': return 'y';
-    default: return c;
-  }
+  for (const auto& [typed, produced] : kSwappedLetters)
+    if (c == typed) return produced;
+  return c;
 }
 
 char ApplyDeadKey(char c, const DeadKeyState& state) {
@@ -108,8 +108,8 @@ void ClearDeadKeys(DeadKeyState& state) { state = DeadKeyState{}; }
 
 void ToggleZYSwap(bool& zy_swap, StatusLine& status) {
   zy_swap = !zy_swap;
-  ShowNotice(status, zy_swap ? "Znaky Z-Y jsou nyní zaměněny..."
-                             : "Znaky Z-Y nejsou nyní zaměněny...");
+  ShowNotice(status,
+             zy_swap ? "Znaky Z-Y jsou nyní zaměněny..." : "Znaky Z-Y nejsou nyní zaměněny...");
 }
 
 void ToggleCzechKeyboard(bool& czech_keyboard, StatusLine& status) {

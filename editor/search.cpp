@@ -82,43 +82,53 @@ void ReportNotFound(Platform& platform, const std::string& pattern) {
                        "Řetězec \"" + shown + "\" nenalezen.");
 }
 
-// Replace all without questions, with the result of replacing one
-// occurrence after the other (each search starting after the previous
-// replacement, a replacement beyond the length limit refused with a beep and
-// left selected) but built in one pass and shown with one repaint.
+// The outcome of replacing every occurrence from a position on, one after
+// the other: each search starts after the previous replacement, and a
+// replacement that would pass the length limit is refused and its
+// occurrence stays (selected, when it is the last one).
+struct Replacements {
+  std::string text;
+  std::size_t sel_start = 0, sel_end = 0;
+  int found = 0, refused = 0;
+};
+
+Replacements ReplaceOccurrences(std::string_view text, std::size_t from, const LineMatcher& matcher,
+                                std::string_view replacement) {
+  Replacements r;
+  r.text.reserve(kMaxTextLength);
+  const std::size_t found_length = matcher.Length();
+  std::size_t copied = 0, length = text.size();
+  for (std::size_t p = matcher.Next(text, from); p != std::string::npos;
+       p = matcher.Next(text, copied)) {
+    ++r.found;
+    r.text.append(text, copied, p - copied);
+    copied = p + found_length;
+    if (length - found_length + replacement.size() > kMaxTextLength) {
+      ++r.refused;
+      r.text.append(text, p, found_length);
+      r.sel_start = r.text.size() - found_length;
+    } else {
+      r.text += replacement;
+      length = length - found_length + replacement.size();
+      r.sel_start = r.text.size();
+    }
+    r.sel_end = r.text.size();
+  }
+  r.text.append(text, copied);
+  return r;
+}
+
+// Replace all without questions, built in one pass and shown with one
+// repaint, ending as replacing one occurrence after the other would.
 void ReplaceAllAtOnce(DocumentWindow& doc, const SearchRecord& record) {
   const LineMatcher matcher(record.search_text, SensitivityOf(record));
-  const std::string& text = doc.Text();
-  const std::size_t found_length = matcher.Length();
-  const std::size_t replace_length = record.replace_text.size();
-  std::string result;
-  result.reserve(kMaxTextLength);
-  std::size_t copied = 0, length = text.size();
-  std::size_t sel_start = 0, sel_end = 0;
-  bool found = false, replaced = false;
-  for (std::size_t p = matcher.Next(text, doc.SelEnd()); p != std::string::npos;
-       p = matcher.Next(text, copied)) {
-    found = true;
-    result.append(text, copied, p - copied);
-    copied = p + found_length;
-    if (length - found_length + replace_length > kMaxTextLength) {
-      doc.platform().Beep();
-      result.append(text, p, found_length);
-      sel_start = result.size() - found_length;
-    } else {
-      result += record.replace_text;
-      length = length - found_length + replace_length;
-      sel_start = result.size();
-      replaced = true;
-    }
-    sel_end = result.size();
-  }
-  if (!found) return;
-  result.append(text, copied);
-  const auto start = static_cast<std::uint16_t>(sel_start);
-  const auto end = static_cast<std::uint16_t>(sel_end);
-  if (replaced) {
-    doc.ReplaceText(result, start, end);
+  const Replacements r = ReplaceOccurrences(doc.Text(), doc.SelEnd(), matcher, record.replace_text);
+  if (r.found == 0) return;
+  for (int i = 0; i < r.refused; ++i) doc.platform().Beep();
+  const auto start = static_cast<std::uint16_t>(r.sel_start);
+  const auto end = static_cast<std::uint16_t>(r.sel_end);
+  if (r.found > r.refused) {
+    doc.ReplaceText(r.text, start, end);
   } else {
     doc.SetSelection(start, end);
     doc.RepaintAll();

@@ -1,5 +1,3 @@
-#include "authoring/text_export.h"
-
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -7,6 +5,7 @@
 #include <sstream>
 
 #include "authoring/plain_text_converter.h"
+#include "authoring/text_export.h"
 #include "editor/document_window.h"
 #include "fake_platform.h"
 #include "furniture/status_line.h"
@@ -41,8 +40,7 @@ TEST(PlainTextConverterTest, Conversion) {
       {{"Hello <A", "HREF=x>world"}, "Hello world\r\n"},
       {{"<A", "HREF=x>", "", "b"}, "b\r\n"},
   };
-  for (const Case& c : cases)
-    EXPECT_EQ(Convert(c.lines), c.expected) << *c.lines.begin();
+  for (const Case& c : cases) EXPECT_EQ(Convert(c.lines), c.expected) << *c.lines.begin();
 }
 
 struct TextExportTest : ::testing::Test {
@@ -53,8 +51,8 @@ struct TextExportTest : ::testing::Test {
 
   void SetUp() override {
     dir = fs::temp_directory_path() /
-          ("vix_export_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-           "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+          ("vix_export_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" +
+           ::testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::remove_all(dir);
     fs::create_directories(dir);
   }

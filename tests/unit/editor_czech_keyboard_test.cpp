@@ -1,8 +1,7 @@
-#include "editor/czech_keyboard.h"
-
 #include <gtest/gtest.h>
 
 #include "editor/codepage.h"
+#include "editor/czech_keyboard.h"
 #include "furniture/status_line.h"
 
 namespace vix {
@@ -40,19 +39,18 @@ TEST(CzechKeyboardTest, Translation) {
       {"1234567890", kCzech, Keys::MainRow, "1ěščřžýáíé"},
       {"20", kCzech, Keys::Keypad, "20"},
       {"=e+e+u=c", kCzech, Keys::MainRow, "éěůc"},
-      {"+be", kCzech, Keys::MainRow, "be"},          // b clears the caron
-      {"==e", kCzech, Keys::MainRow, "e"},           // the second = cancels
-      {"=+e", kCzech, Keys::MainRow, "ě"},           // the other dead key replaces
-      {"+\re", kCzech, Keys::MainRow, "\re"},        // Enter cancels the dead key
+      {"+be", kCzech, Keys::MainRow, "be"},    // b clears the caron
+      {"==e", kCzech, Keys::MainRow, "e"},     // the second = cancels
+      {"=+e", kCzech, Keys::MainRow, "ě"},     // the other dead key replaces
+      {"+\re", kCzech, Keys::MainRow, "\re"},  // Enter cancels the dead key
       {"+C+D+N+R+S+T+U+Z", kCzech, Keys::MainRow, "ČĎŇŘŠŤŮŽ"},
       {"=A=E=I=O=U=Y=a", kCzech, Keys::MainRow, "ÁÉÍÓÚÝá"},
-      {"+y", kBoth, Keys::MainRow, "ž"},             // swap first, then caron
+      {"+y", kBoth, Keys::MainRow, "ž"},  // swap first, then caron
       {"yzYZ", kSwap, Keys::MainRow, "zyZY"},
       {"+=2e", kOff, Keys::MainRow, "+=2e"},
       {"+=2", kSwap, Keys::MainRow, "+=2"},
   };
-  for (const Case& c : cases)
-    EXPECT_EQ(Type(c.keys, c.switches, c.where), c.typed) << c.keys;
+  for (const Case& c : cases) EXPECT_EQ(Type(c.keys, c.switches, c.where), c.typed) << c.keys;
 }
 
 TEST(CzechKeyboardTest, DocumentsAndDialogFieldsKeepTheirOwnDeadKeys) {

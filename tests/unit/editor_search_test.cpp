@@ -1,9 +1,8 @@
-#include "editor/search.h"
-
 #include <gtest/gtest.h>
 
 #include "editor/codepage.h"
 #include "editor/document_window.h"
+#include "editor/search.h"
 #include "fake_platform.h"
 
 namespace vix {
@@ -111,8 +110,7 @@ TEST_F(SearchTest, ReplaceAllReplacesEachOccurrenceOnceAndSaysNothing) {
 
 TEST_F(SearchTest, PromptedReplaceAsksForEachOccurrence) {
   SetText("a a a a", 0);
-  platform.answers = {MessageAnswer::No, MessageAnswer::No, MessageAnswer::No,
-                      MessageAnswer::Yes};
+  platform.answers = {MessageAnswer::No, MessageAnswer::No, MessageAnswer::No, MessageAnswer::Yes};
   DoSearch(doc, ReplaceAll("a", "b", true));
   EXPECT_EQ(doc.Text(), "a a a b");
   ASSERT_EQ(platform.messages.size(), 4u);
