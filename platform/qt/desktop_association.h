@@ -1,0 +1,26 @@
+#pragma once
+#include <string>
+#include <string_view>
+
+namespace vix {
+
+// Where the desktop keeps its per-user file associations.
+struct AssociationPaths {
+  std::string applications_directory;  // holds the desktop entries
+  std::string mimeapps_file;           // the default applications list
+};
+
+// From XDG_DATA_HOME and XDG_CONFIG_HOME, or their defaults under HOME.
+AssociationPaths UserAssociationPaths();
+
+// Writes the desktop's counterpart of one value of the .htm association:
+//   ".htm" = CLASS                     the entry class.desktop (lower case)
+//                                      becomes the default for text/html;
+//   "CLASS\DefaultIcon" = PROGRAM,N    the entry's icon;
+//   "CLASS\shell\open\command" = PROGRAM %1   the entry's Exec line.
+// The entry is created on demand for the running program; other lines of
+// both files are kept. False for another key or when a file cannot be
+// written.
+bool WriteAssociation(const AssociationPaths& paths, std::string_view key, std::string_view value);
+
+}  // namespace vix

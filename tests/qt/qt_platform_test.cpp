@@ -1,0 +1,104 @@
+#include "platform/qt/qt_platform.h"
+
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QClipboard>
+#include <QMessageBox>
+#include <QThread>
+#include <QTimer>
+#include <chrono>
+#include <filesystem>
+
+#include "editor/codepage.h"
+#include "platform/qt/desktop_association.h"
+#include "platform/qt/program_launch.h"
+#include "tests/qt/qt_app.h"
+#include "tests/unit/temp_dir.h"
+
+namespace vix {
+namespace {
+
+class QtPlatformTest : public ::testing::Test {
+ protected:
+  void SetUp() override { test::EnsureQtApp(); }
+  QtPlatform platform;
+};
+
+TEST_F(QtPlatformTest, MessageBoxesHaveCzechButtonsAndReportTheOneClicked) {
+  QStringList texts;
+  QTimer::singleShot(0, [&] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    ASSERT_NE(box, nullptr);
+    for (QAbstractButton* b : box->buttons()) texts << b->text();
+    for (QAbstractButton* b : box->buttons())
+      if (b->text() == "Ne") return b->click();
+  });
+  EXPECT_EQ(
+      platform.ShowMessage(MessageIcon::Question, MessageButtons::YesNoCancel, "Vix", "Uložit?"),
+      MessageAnswer::No);
+  texts.sort();
+  EXPECT_EQ(texts, QStringList({"Ano", "Ne", "Storno"}));
+}
+
+TEST_F(QtPlatformTest, ClipboardHoldsUnicodeWithDesktopLineBreaks) {
+  const std::string czech = *Utf8ToCp1250("Žluťoučký kůň\r\núpěl");
+  ASSERT_TRUE(platform.SetClipboardText(czech));
+  EXPECT_EQ(QGuiApplication::clipboard()->text(), QString::fromUtf8("Žluťoučký kůň\núpěl"));
+  EXPECT_EQ(platform.GetClipboardText(), czech);
+
+  // From other programs: no cp1250 form becomes a reference; any line
+  // break becomes CR LF.
+  QGuiApplication::clipboard()->setText(QString::fromUtf8("č € ∑\nx\r\ny\rz"));
+  EXPECT_TRUE(platform.ClipboardHasText());
+  EXPECT_EQ(platform.GetClipboardText(), *Utf8ToCp1250("č € &#8721;\r\nx\r\ny\r\nz"));
+}
+
+TEST(ProgramLaunch, QuotesGroupWordsAndShellSignsStayArguments) {
+  auto plan = PlanLaunch("vix-no-such-program \"a b.htm\" ; rm -rf x");
+  ASSERT_TRUE(plan);
+  EXPECT_EQ(plan->program, "vix-no-such-program");
+  EXPECT_EQ(plan->arguments, (std::vector<std::string>{"a b.htm", ";", "rm", "-rf", "x"}));
+}
+
+TEST_F(QtPlatformTest, LaunchStartsTheProgramInTheWorkingDirectoryWithoutAShell) {
+  test::TempDir dir;
+  EXPECT_FALSE(platform.Launch("vix-no-such-program", dir.Path("")));
+  ASSERT_TRUE(platform.Launch("touch one ; two", dir.Path("")));
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+  while (!dir.Exists("two") && std::chrono::steady_clock::now() < deadline) QThread::msleep(20);
+  EXPECT_TRUE(dir.Exists("one"));
+  EXPECT_TRUE(dir.Exists(";"));
+  EXPECT_TRUE(dir.Exists("two"));
+}
+
+TEST_F(QtPlatformTest, HelpShowsTopicsOfAReadableFileOnly) {
+  test::TempDir dir;
+  EXPECT_FALSE(platform.ShowHelp(dir.Path("missing.txt"), 299));
+  const std::string help = dir.Write("help.txt", "@@ 299 Obsah\nText.\n@@ 401 Otázky\nOdpovědi.\n");
+  EXPECT_TRUE(platform.ShowHelp(help, 401));
+  platform.QuitHelp(help);
+}
+
+TEST(DesktopAssociation, ThreeValuesMakeADefaultEntryKeepingOtherLines) {
+  test::TempDir dir;
+  const AssociationPaths paths{dir.Path("applications"), dir.Path("mimeapps.list")};
+  dir.Write("mimeapps.list",
+            "[Added Associations]\ntext/plain=gedit.desktop;\n\n"
+            "[Default Applications]\ntext/html=firefox.desktop\nimage/png=eog.desktop\n");
+  for (int round = 0; round < 2; ++round) {
+    EXPECT_TRUE(WriteAssociation(paths, ".htm", "VixMarkUp"));
+    EXPECT_TRUE(WriteAssociation(paths, "VixMarkUp\\DefaultIcon", "/opt/my vix/vix,0"));
+    EXPECT_TRUE(WriteAssociation(paths, "VixMarkUp\\shell\\open\\command", "/opt/my vix/vix %1"));
+  }
+  EXPECT_EQ(dir.Read("mimeapps.list"),
+            "[Added Associations]\ntext/plain=gedit.desktop;\n\n"
+            "[Default Applications]\ntext/html=vixmarkup.desktop\nimage/png=eog.desktop\n");
+  const std::string entry = dir.Read("applications/vixmarkup.desktop");
+  EXPECT_NE(entry.find("\nExec=\"/opt/my vix/vix\" %f\n"), std::string::npos) << entry;
+  EXPECT_NE(entry.find("\nMimeType=text/html;\n"), std::string::npos) << entry;
+  EXPECT_FALSE(WriteAssociation(paths, ".txt", "VixMarkUp"));
+}
+
+}  // namespace
+}  // namespace vix
