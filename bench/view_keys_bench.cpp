@@ -35,7 +35,6 @@ struct Window {
   KeyEditing keys{doc, view, state};
 
   explicit Window(const std::string& text) {
-    doc.SetSettings(&settings);
     view.SetClientSize(1024, 768);
     view.SetFocus(true);
     doc.InsertText(text);

@@ -77,7 +77,8 @@ class DocumentWindow {
 
   // Re-breaks lines longer than the view from `from` on; see auto_wrap.cpp.
   void AutoWrap(std::uint16_t from);
-  // The options; AutoWrap acts only when they ask for wrapping.
+  // The options; AutoWrap acts only when they ask for wrapping. The view
+  // of the document sets them.
   void SetSettings(const AppSettings* settings) { settings_ = settings; }
   // Columns that fit the view; AutoWrap breaks lines longer than this.
   void SetWrapWidth(std::uint16_t columns) { wrap_width_ = columns; }

@@ -30,6 +30,8 @@ TextView::TextView(DocumentWindow& doc, Platform& platform, const AppSettings& s
                    const TagColors& colours)
     : doc_(doc), platform_(platform), settings_(settings), colours_(colours) {
   doc_.SetObserver(this);
+  // The document wraps by the options and the width of this view.
+  doc_.SetSettings(&settings_);
   doc_.SetWrapWidth(static_cast<std::uint16_t>(WrapColumns()));
 }
 

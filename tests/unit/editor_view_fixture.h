@@ -27,7 +27,6 @@ struct ViewFixture : ::testing::Test {
   MouseEditing mouse{doc, view};
 
   ViewFixture() {
-    doc.SetSettings(&settings);
     view.SetClientSize(80 * 8, 25 * 16 + 4);
     view.SetFocus(true);
   }
