@@ -1,16 +1,22 @@
 #include "platform/qt/gui_main.h"
 
 #include <QApplication>
-#include <QMainWindow>
+
+#include "app/config_location.h"
+#include "platform/program_paths.h"
+#include "platform/qt/main_frame.h"
+#include "platform/qt/qt_platform.h"
 
 namespace vix {
 
-// FIXME: a bare frame until the Qt front end lands.
 int RunGui(int argc, char** argv) {
   QApplication app(argc, argv);
-  QMainWindow frame;
-  frame.setWindowTitle("Vix");
+  QtPlatform platform;
+  MainFrame frame(platform, ConfigurationFilePath().string(), HelpFilePath(),
+                  argc >= 2 ? argv[1] : "");
+  platform.SetOwner(&frame);
   frame.show();
+  frame.Start();
   return app.exec();
 }
 
