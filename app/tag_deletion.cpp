@@ -170,8 +170,10 @@ SearchResult TagDeleter::SearchBackward(int from) {
     candidate = ReadCandidate(p);
     last_open = p;
     if (candidate.end_tag && IsSearched(candidate)) return {SearchEnd::Nested, p};
-    // After a deletion the scan goes on at p + 1.
-    if (RemoveIfInner(p, candidate)) p += 2;
+    // Whatever now stands at p followed the deleted tag and was read
+    // already, so the scan simply goes on to the left; reading it again
+    // would report a kept unterminated tag a second time.
+    RemoveIfInner(p, candidate);
   }
   return {IsSearched(candidate) ? SearchEnd::Partner : SearchEnd::NoPartner, last_open};
 }

@@ -73,6 +73,7 @@ TEST_F(TagDeletionTest, DeletesTheTagAndItsPartner) {
       // An inner tag without its ">" is reported once and kept.
       {"<TABLE>a<TR b<TD>c</TD></TABLE>", 1, {A::Yes}, "a<TR bc", {kAskTable, kNoEnd}},
       {"<TABLE><TR b<TD>a</TABLE>", 19, {A::Yes}, "<TR ba", {kAskTable, kNoEnd}},
+      {"<TABLE><TD><TR x</TABLE>", 18, {A::Yes}, "<TR x", {kAskTable, kNoEnd}},
       // A tag without a name goes alone.
       {"a<>b</B>", 2, {}, "ab</B>", {}},
       {"</>x<B>", 1, {}, "x<B>", {}},
