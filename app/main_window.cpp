@@ -8,6 +8,7 @@
 #include "dialogs/about_dialog.h"
 #include "editor/search.h"
 #include "platform/platform.h"
+#include "resources/toolbar_data.h"
 
 namespace vix {
 
@@ -20,7 +21,14 @@ MainWindow::MainWindow(Platform& platform, FrameView& frame, std::string config_
       help_file_(std::move(help_file)),
       files_(status_, config_.settings),
       documents_(platform_, files_, recent_, *this),
-      hub_(*this) {
+      hub_(*this),
+      toolbars_{Toolbar(ToolUpData(), DockSide::kTop, 1, hover_),
+                Toolbar(ToolLeftData(), DockSide::kLeft, 2, hover_),
+                Toolbar(ToolRightData(), DockSide::kRight, 3, hover_)},
+      menu_hints_(status_, platform_, status_hold_),
+      caption_width_([](std::string_view text, bool bold) {
+        return static_cast<int>(text.size()) * (bold ? 7 : 6);
+      }) {
   BuildMainCommands();
   BuildDocumentCommands();
 }

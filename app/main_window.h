@@ -21,7 +21,11 @@
 #include "editor/key_editing.h"
 #include "editor/mouse_editing.h"
 #include "editor/text_view.h"
+#include "furniture/menu_hints.h"
 #include "furniture/status_line.h"
+#include "furniture/tool_tip.h"
+#include "furniture/toolbar.h"
+#include "furniture/window_bar.h"
 
 namespace vix {
 
@@ -87,7 +91,22 @@ class MainWindow : public HubHost, public DocumentTableHost {
   std::uint8_t& status_state() { return status_state_; }
 
   // Greys or enables a command on the menu and the toolbars.
-  void EnableCommand(CommandId id, bool on) { commands_.Enable(id, on); }
+  void EnableCommand(CommandId id, bool on);
+
+  // Furniture: the three toolbars (top, left, right), their hover hints,
+  // the window bar and the menu hints of the status line.
+  std::array<Toolbar, 3>& toolbars() { return toolbars_; }
+  HoverHints& hover() { return hover_; }
+  WindowBar& window_bar() { return window_bar_; }
+  MenuHints& menu_hints() { return menu_hints_; }
+  // The front end measures window-bar captions in its furniture font; the
+  // default counts 6 pixels a character, 7 in bold.
+  void SetCaptionWidth(CaptionWidth width) { caption_width_ = std::move(width); }
+  // A click on the toolbar button of `id` (left or right button, Shift);
+  // false when no button carries the command.
+  bool ClickToolbarButton(CommandId id, MouseButton button, bool shift);
+  // What the front end does after a toolbar mouse event.
+  void ApplyToolbarAction(const ToolbarAction& action);
 
   // HubHost.
   DocumentWindow* ActiveDocument() override { return documents_.ActiveWindow(); }
@@ -135,6 +154,8 @@ class MainWindow : public HubHost, public DocumentTableHost {
   void UpdateStatus();
   void ShowIdleText();
   void RebuildRecentFilesMenu();
+  void UpdateWindowBar();
+  bool ToolbarCaptured() const;
 
   Platform& platform_;
   FrameView& frame_;
@@ -165,6 +186,11 @@ class MainWindow : public HubHost, public DocumentTableHost {
   std::array<std::unique_ptr<DocumentUi>, DocumentTable::kSlots> uis_;
   EditorState editor_state_;
   DeadKeyState dead_keys_;
+  HoverHints hover_;
+  std::array<Toolbar, 3> toolbars_;
+  WindowBar window_bar_;
+  MenuHints menu_hints_;
+  CaptionWidth caption_width_;
   HandlerTable main_commands_;
   std::unordered_map<CommandId, std::function<void(DocumentWindow&)>> document_commands_;
 

@@ -16,6 +16,7 @@ constexpr std::uint8_t kStateIdle = 254;
 
 void MainWindow::Tick() {
   if (++tick_count_ == 1 && !program_file_.empty()) documents_.OpenDocumentFile(program_file_);
+  UpdateWindowBar();
   if (TextView* view = ActiveView()) view->CaretBlinkTick();
   UpdateCommandStates();
   if (tick_count_ == kTipTick) ShowTip();
@@ -23,8 +24,18 @@ void MainWindow::Tick() {
     --status_hold_;
     return;
   }
+  if (ToolbarCaptured() && menu_hints_.MenuOpen()) {
+    status_state_ = 255;
+    return;
+  }
   UpdateStatus();
   RebuildRecentFilesMenu();
+}
+
+bool MainWindow::ToolbarCaptured() const {
+  for (const Toolbar& toolbar : toolbars_)
+    if (toolbar.Captured()) return true;
+  return false;
 }
 
 void MainWindow::UpdateCommandStates() {

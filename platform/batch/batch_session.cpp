@@ -57,6 +57,7 @@ const std::unordered_map<std::string, BatchSession::Action>& BatchSession::Actio
       {"drag", &BatchSession::Drag},
       {"rclick", &BatchSession::RightClick},
       {"command", &BatchSession::Command},
+      {"toolbar", &BatchSession::ToolbarClick},
       {"shortcut", &BatchSession::Shortcut},
       {"tick", &BatchSession::Tick},
       {"clock", &BatchSession::Clock},
@@ -81,6 +82,7 @@ const std::unordered_map<std::string, BatchSession::Action>& BatchSession::Print
       {"menu", &BatchSession::PrintMenu},
       {"slots", &BatchSession::PrintSlots},
       {"lastcommand", &BatchSession::PrintLastCommand},
+      {"bar", &BatchSession::PrintBar},
       {"enabled", &BatchSession::PrintEnabled},
       {"checked", &BatchSession::PrintChecked},
       {"clipboard", &BatchSession::PrintClipboard},
@@ -228,6 +230,14 @@ void BatchSession::Command(const Directive& d) {
   main_->ExecuteCommand(static_cast<CommandId>(d.Number(0)));
 }
 
+void BatchSession::ToolbarClick(const Directive& d) {
+  const auto id = static_cast<CommandId>(d.Number(0));
+  const bool right = HasWord(d, 1, "right");
+  const bool shift = HasWord(d, 1, "shift");
+  if (!main_->ClickToolbarButton(id, right ? MouseButton::kRight : MouseButton::kLeft, shift))
+    throw ScriptError(d.line, "no toolbar button for command " + std::to_string(id));
+}
+
 void BatchSession::Shortcut(const Directive& d) {
   const auto id = FindAccelerator(d.Text(0));
   if (!id) {
@@ -318,6 +328,12 @@ void BatchSession::PrintSlots(const Directive&) {
 
 void BatchSession::PrintLastCommand(const Directive&) {
   Print("lastcommand " + std::to_string(main_->hub().LastCommand()));
+}
+
+void BatchSession::PrintBar(const Directive&) {
+  for (const WindowBarButton& b : main_->window_bar().Buttons())
+    Print("bar " + QuoteUtf8(b.caption) + (b.active ? " active" : " -") +
+          (b.modified ? " modified" : " -"));
 }
 
 void BatchSession::PrintEnabled(const Directive& d) {

@@ -54,6 +54,7 @@ class BatchSession : public FrameView {
   void Drag(const Directive& d);
   void RightClick(const Directive& d);
   void Command(const Directive& d);
+  void ToolbarClick(const Directive& d);
   void Shortcut(const Directive& d);
   void Tick(const Directive& d);
   void Clock(const Directive& d);
@@ -75,6 +76,7 @@ class BatchSession : public FrameView {
   void PrintMenu(const Directive& d);
   void PrintSlots(const Directive& d);
   void PrintLastCommand(const Directive& d);
+  void PrintBar(const Directive& d);
   void PrintEnabled(const Directive& d);
   void PrintChecked(const Directive& d);
   void PrintClipboard(const Directive& d);
