@@ -7,6 +7,8 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
+#include <QPainter>
+#include <QScreen>
 
 #include "furniture/docking.h"
 #include "platform/platform.h"
@@ -34,12 +36,31 @@ QKeySequence ShortcutOf(const Accelerator& a) {
   return QKeySequence::fromString(QString::fromStdString(keys), QKeySequence::PortableText);
 }
 
+// The program's icon, for the frame and the document windows: a page with
+// a tag on it.
+QIcon ProgramIcon() {
+  QPixmap pixmap(32, 32);
+  pixmap.fill(Qt::transparent);
+  QPainter p(&pixmap);
+  p.setPen(Qt::black);
+  p.setBrush(Qt::white);
+  p.drawRect(4, 1, 23, 29);
+  QFont font("DejaVu Sans Mono");
+  font.setPixelSize(12);
+  font.setBold(true);
+  p.setFont(font);
+  p.setPen(QColor(0, 0, 255));
+  p.drawText(QRect(4, 1, 24, 30), Qt::AlignCenter, QStringLiteral("</>"));
+  return QIcon(pixmap);
+}
+
 }  // namespace
 
 MainFrame::MainFrame(Platform& platform, std::string config_path, std::string help_file,
                      std::string program_file)
     : platform_(platform), tip_(nullptr, Qt::ToolTip) {
   setWindowTitle(QStringLiteral("Vix"));
+  setWindowIcon(ProgramIcon());
   main_ = std::make_unique<MainWindow>(platform, *this, std::move(config_path),
                                        std::move(help_file), std::move(program_file));
   menu_hints_ = std::make_unique<MenuHints>(main_->status(), platform, main_->status_hold());
@@ -54,7 +75,9 @@ MainFrame::MainFrame(Platform& platform, std::string config_path, std::string he
   tip_.setStyleSheet("QLabel { background: #ffffe1; color: black; border: 1px solid black; "
                      "padding: 0px 0px 0px 2px; }");
   connect(&timer_, &QTimer::timeout, this, &MainFrame::Tick);
-  resize(1000, 720);
+  // Without a stored placement the frame takes most of the screen.
+  if (const QScreen* screen = QGuiApplication::primaryScreen())
+    resize(screen->availableGeometry().size() * 9 / 10);
 }
 
 MainFrame::~MainFrame() {
@@ -297,6 +320,7 @@ void MainFrame::DocumentCreated(int slot, TextView& view,
   auto* dv = new DocumentView(slot, view, *this);
   QMdiSubWindow* sub = mdi_->addSubWindow(dv);
   sub->setAttribute(Qt::WA_DeleteOnClose, false);
+  sub->setWindowIcon(windowIcon());
   sub->installEventFilter(this);
   views_[slot] = dv;
   subs_[slot] = sub;
