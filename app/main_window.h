@@ -23,6 +23,7 @@
 #include "editor/text_view.h"
 #include "furniture/menu_hints.h"
 #include "furniture/status_line.h"
+#include "furniture/status_panel.h"
 #include "furniture/tool_tip.h"
 #include "furniture/toolbar.h"
 #include "furniture/window_bar.h"
@@ -131,6 +132,8 @@ class MainWindow : public HubHost, public DocumentTableHost {
 
   // The caret position text of the indicator panel, as last drawn.
   const std::string& PositionText() const { return position_text_; }
+  // The I, C, N states of the indicator panel, as last drawn.
+  IndicatorStates Indicators() const { return shown_indicators_; }
 
   bool WindowBarDirty() const { return window_bar_dirty_; }
   void ClearWindowBarDirty() { window_bar_dirty_ = false; }
@@ -203,6 +206,8 @@ class MainWindow : public HubHost, public DocumentTableHost {
   int shown_kb_ = -1;
   int shown_line_ = -1, shown_column_ = -1;
   std::string position_text_;
+  IndicatorStates shown_indicators_;
+  bool indicators_shown_ = false;
 };
 
 }  // namespace vix

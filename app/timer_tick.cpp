@@ -73,7 +73,13 @@ void MainWindow::UpdateStatus() {
     if (status_state_ != kStateIdle) ShowIdleText();
     return;
   }
-  bool changed = false;
+  const IndicatorStates indicators{editor_state_.insert_mode, platform_.CapsLockOn(),
+                                   platform_.NumLockOn()};
+  bool changed = !indicators_shown_ || indicators.insert != shown_indicators_.insert ||
+                 indicators.caps_lock != shown_indicators_.caps_lock ||
+                 indicators.num_lock != shown_indicators_.num_lock;
+  shown_indicators_ = indicators;
+  indicators_shown_ = true;
   const std::uint8_t style_state = doc->Style() == LineEndStyle::Dos ? 0 : 1;
   if (style_state != status_state_) {
     changed = true;
