@@ -78,6 +78,8 @@ void MainWindow::CheckDocument() {
   DocumentWindow* doc = documents_.ActiveWindow();
   if (!doc) return;
   if (auto hold = DocumentCheck(*doc, platform_, status_)) status_hold_ = *hold;
+  // The progress text goes at the next tick, unless a problem is held.
+  status_state_ = 255;
 }
 
 void MainWindow::ToggleKeyboard(void (*toggle)(bool&, StatusLine&), bool& switch_on) {
