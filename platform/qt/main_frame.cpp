@@ -324,10 +324,13 @@ void MainFrame::DocumentCreated(int slot, TextView& view,
   sub->installEventFilter(this);
   views_[slot] = dv;
   subs_[slot] = sub;
-  if (placement)
+  if (placement) {
     sub->setGeometry(placement->x, placement->y, placement->width, placement->height);
-  else
-    sub->resize(mdi_->width() * 3 / 4, mdi_->height() * 3 / 4);
+  } else {
+    // New windows cascade from the top left, each a title bar further in.
+    const int step = (static_cast<int>(mdi_->subWindowList().size()) - 1) % 4 * 24;
+    sub->setGeometry(step, step, mdi_->width() * 3 / 4, mdi_->height() * 3 / 4);
+  }
   sub->show();
   ActivateDocument(slot);
 }

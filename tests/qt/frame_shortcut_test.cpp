@@ -68,5 +68,19 @@ TEST_F(FrameTest, CtrlRightMovesByWordThroughItsCommand) {
   EXPECT_EQ(Doc().CaretPos(), 4);
 }
 
+TEST_F(FrameTest, CloseAllStopsAtTheFirstDocumentThatRefuses) {
+  frame.main().documents().CreateUntitled();
+  frame.main().documents().Document(0)->SetModified();  // the save question is cancelled
+  frame.FrameCommand(24338);
+  EXPECT_EQ(frame.main().documents().DocumentCount(), 2);
+  ASSERT_EQ(platform.messages.size(), 1u);
+
+  platform.answers = {MessageAnswer::No};
+  frame.FrameCommand(24338);
+  EXPECT_EQ(frame.main().documents().DocumentCount(), 0);
+  EXPECT_EQ(frame.View(0), nullptr);
+  EXPECT_EQ(frame.main().FocusSlot(), DocumentTable::kNoDocument);
+}
+
 }  // namespace
 }  // namespace vix
