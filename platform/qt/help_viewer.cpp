@@ -23,8 +23,8 @@ HelpViewer::HelpViewer() : titles_(new QListWidget), text_(new QTextBrowser) {
   auto* layout = new QHBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(splitter);
-  resize(3 * kTitleWidth, 2 * kTitleWidth);
-  splitter->setSizes({kTitleWidth, 2 * kTitleWidth});
+  resize(4 * kTitleWidth, 2 * kTitleWidth);
+  splitter->setSizes({kTitleWidth, 3 * kTitleWidth});
   connect(titles_, &QListWidget::currentRowChanged, this, [this](int row) { ShowRow(row); });
 }
 
@@ -54,7 +54,10 @@ void HelpViewer::ShowTopic(int context) {
 void HelpViewer::ShowRow(int row) {
   if (row < 0 || row >= int(topics_.size())) return;
   const HelpTopic& t = topics_[row];
-  text_->setPlainText(QString::fromStdString(t.title + "\n\n" + t.text));
+  // The file's lines are laid out by its author: kept, never rewrapped.
+  text_->setHtml(QString("<h3>%1</h3><p style=\"white-space:pre\">%2</p>")
+                     .arg(QString::fromStdString(t.title).toHtmlEscaped(),
+                          QString::fromStdString(t.text).toHtmlEscaped()));
 }
 
 }  // namespace vix

@@ -138,7 +138,7 @@ MessageAnswer QtPlatform::ShowMessage(MessageIcon icon, MessageButtons buttons,
 }
 
 bool QtPlatform::RunDialog(const DialogTemplate& dialog, DialogValues& values) {
-  TemplateDialog window(dialog, values, *this, Parent());
+  TemplateDialog window(dialog, values, *this, Parent(), field_hooks_);
   return window.Run();
 }
 

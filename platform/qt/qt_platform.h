@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/platform.h"
+#include "platform/qt/dialog_field_hooks.h"
 
 class QWidget;
 
@@ -19,6 +20,8 @@ class QtPlatform : public Platform {
   ~QtPlatform() override;
 
   void SetOwner(QWidget* owner) { owner_ = owner; }
+  // The program's typing rules for the text fields of every dialog.
+  void SetDialogFieldHooks(DialogFieldHooks hooks) { field_hooks_ = std::move(hooks); }
 
   MessageAnswer ShowMessage(MessageIcon icon, MessageButtons buttons, std::string_view caption,
                             std::string_view text) override;
@@ -50,6 +53,7 @@ class QtPlatform : public Platform {
   QWidget* Parent() const;
 
   QWidget* owner_;
+  DialogFieldHooks field_hooks_;
   // A bare pattern opens the file dialog where the last one ended.
   std::string last_directory_;
   std::unique_ptr<HelpViewer> help_;

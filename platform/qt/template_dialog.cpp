@@ -2,7 +2,9 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QFontMetricsF>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -83,8 +85,8 @@ void SetText(QLineEdit* edit, const QString& text) {
 }  // namespace
 
 TemplateDialog::TemplateDialog(const DialogTemplate& dialog, DialogValues& values,
-                               Platform& platform, QWidget* parent)
-    : QDialog(parent), dialog_(dialog), values_(values), platform_(platform) {
+                               Platform& platform, QWidget* parent, const DialogFieldHooks& hooks)
+    : QDialog(parent), dialog_(dialog), values_(values), platform_(platform), hooks_(hooks) {
   setWindowTitle(FromUtf8(dialog.caption));
   setObjectName(FromUtf8(dialog.name));
   QPalette pal = palette();
@@ -115,10 +117,12 @@ void TemplateDialog::Build() {
     QWidget* widget = Create(c);
     widget->setObjectName(QString::number(c.id));
     Place(widget, c);
-    // Panels lie under the controls whatever their place in the template.
-    if (c.kind == ControlKind::Frame) widget->lower();
     bound_.push_back({&c, widget});
   }
+  // Panels lie under the controls whatever their place in the template,
+  // one panel over another in template order.
+  for (auto b = bound_.rbegin(); b != bound_.rend(); ++b)
+    if (b->control->kind == ControlKind::Frame) b->widget->lower();
   SetBuddies();
 }
 
@@ -168,6 +172,11 @@ QWidget* TemplateDialog::CreateField(const ControlTemplate& c) {
     values_.SetText(id, ToCp1250(text, capacity));
     Changed(id);
   });
+  // Fields checked against a range take their characters untranslated.
+  if (c.kind == ControlKind::Text) {
+    edit->installEventFilter(this);
+    text_fields_[edit] = &c;
+  }
   return edit;
 }
 
@@ -201,7 +210,6 @@ QWidget* TemplateDialog::CreateCombo(const ControlTemplate& c) {
   const int capacity = c.capacity;
   connect(box->lineEdit(), &QLineEdit::textEdited, this, [this, id, capacity](const QString& t) {
     values_.SetText(id, ToCp1250(t, capacity));
-    values_[id].selected = -1;
     Changed(id);
   });
   connect(box, &QComboBox::activated, this, [this, box, id, capacity](int index) {
@@ -209,6 +217,8 @@ QWidget* TemplateDialog::CreateCombo(const ControlTemplate& c) {
     values_[id].selected = index;
     Changed(id);
   });
+  box->lineEdit()->installEventFilter(this);
+  text_fields_[box->lineEdit()] = &c;
   return box;
 }
 
@@ -355,6 +365,68 @@ void TemplateDialog::Refuse(const std::string& message, QWidget* field) {
   if (!widget) return;
   widget->setFocus(Qt::OtherFocusReason);
   if (auto* edit = qobject_cast<QLineEdit*>(widget)) edit->selectAll();
+}
+
+bool TemplateDialog::eventFilter(QObject* watched, QEvent* event) {
+  auto field = text_fields_.find(watched);
+  if (field == text_fields_.end()) return QDialog::eventFilter(watched, event);
+  auto* edit = static_cast<QLineEdit*>(watched);
+  if (event->type() == QEvent::KeyPress)
+    return FieldKey(edit, *field->second, static_cast<const QKeyEvent&>(*event));
+  if (event->type() == QEvent::ContextMenu && hooks_.context_menu) {
+    hooks_.context_menu(static_cast<QContextMenuEvent*>(event)->modifiers() & Qt::ShiftModifier);
+    return true;
+  }
+  return false;
+}
+
+bool TemplateDialog::FieldKey(QLineEdit* edit, const ControlTemplate& c, const QKeyEvent& key) {
+  const bool shift_insert = key.key() == Qt::Key_Insert && key.modifiers() == Qt::ShiftModifier;
+  if (shift_insert && hooks_.pasted) {
+    if (auto clipboard = platform_.GetClipboardText()) {
+      EditFieldState field = FieldState(edit, c);
+      hooks_.pasted(field, *clipboard);
+      ApplyField(edit, c.id, field);
+    }
+    return true;
+  }
+  const QString text = key.text();
+  const bool typed = text.size() >= 1 && text.front() >= ' ' && text.front() != QChar(0x7F) &&
+                     !(key.modifiers() & (Qt::ControlModifier | Qt::AltModifier));
+  if (!typed || !hooks_.typed) return false;
+  const std::string cp1250 = Utf8ToCp1250WithReferences(text.toStdString());
+  EditFieldState field = FieldState(edit, c);
+  if (cp1250.size() == 1) {
+    if (hooks_.typed(field, cp1250.front(), key.modifiers() & Qt::KeypadModifier))
+      ApplyField(edit, c.id, field);
+    return true;
+  }
+  // A character without a cp1250 form arrives as its reference text.
+  if (!hooks_.pasted) return false;
+  hooks_.pasted(field, cp1250);
+  ApplyField(edit, c.id, field);
+  return true;
+}
+
+// The field's text is the values' text, shown one character per byte, so
+// widget positions are byte positions.
+EditFieldState TemplateDialog::FieldState(const QLineEdit* edit, const ControlTemplate& c) const {
+  EditFieldState field;
+  field.text = values_.Text(c.id);
+  const std::size_t size = field.text.size();
+  const bool selected = edit->hasSelectedText();
+  field.sel_start =
+      std::min<std::size_t>(selected ? edit->selectionStart() : edit->cursorPosition(), size);
+  field.sel_end =
+      std::min<std::size_t>(selected ? edit->selectionEnd() : edit->cursorPosition(), size);
+  if (c.capacity > 0) field.capacity = std::size_t(c.capacity - 1);
+  return field;
+}
+
+void TemplateDialog::ApplyField(QLineEdit* edit, ControlId id, const EditFieldState& field) {
+  values_.SetText(id, field.text);
+  Changed(id);
+  edit->setCursorPosition(int(field.sel_end));
 }
 
 void TemplateDialog::accept() {

@@ -1,8 +1,12 @@
 #pragma once
 #include <QDialog>
+#include <map>
 #include <vector>
 
 #include "dialogs/dialog_template.h"
+#include "platform/qt/dialog_field_hooks.h"
+
+class QLineEdit;
 
 namespace vix {
 
@@ -15,11 +19,13 @@ class Platform;
 // is refreshed from DialogValues, so the rules alone decide texts, checks
 // and enabled states. OK closes only when the range checks and `on_ok`
 // find nothing to refuse; a refusal is a "Validator" message and the focus
-// goes back to the field. Each widget's objectName is its control id.
+// goes back to the field. Typing, Shift+Ins and right clicks in text
+// fields go through `hooks` where they are set. Each widget's objectName is
+// its control id.
 class TemplateDialog : public QDialog {
  public:
   TemplateDialog(const DialogTemplate& dialog, DialogValues& values, Platform& platform,
-                 QWidget* parent);
+                 QWidget* parent, const DialogFieldHooks& hooks = {});
 
   // Runs the dialog modally; true when OK closed it. Cancel restores the
   // values the dialog started with.
@@ -29,6 +35,9 @@ class TemplateDialog : public QDialog {
   static QPointF UnitScale(const QFont& font);
 
   void accept() override;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   struct Bound {
@@ -61,11 +70,17 @@ class TemplateDialog : public QDialog {
   // Shows the refusal and puts the focus on `field` (or keeps it).
   void Refuse(const std::string& message, QWidget* field);
   QWidget* WidgetOf(ControlId id) const;
+  // Gives a text field's input to the hooks; true when they took it.
+  bool FieldKey(QLineEdit* edit, const ControlTemplate& c, const class QKeyEvent& key);
+  EditFieldState FieldState(const QLineEdit* edit, const ControlTemplate& c) const;
+  void ApplyField(QLineEdit* edit, ControlId id, const EditFieldState& field);
 
   const DialogTemplate& dialog_;
   DialogValues& values_;
   Platform& platform_;
+  const DialogFieldHooks& hooks_;
   std::vector<Bound> bound_;
+  std::map<QObject*, const ControlTemplate*> text_fields_;
   QPointF scale_;
   bool refreshing_ = false;
 };

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -16,14 +17,14 @@ namespace vix {
 namespace {
 
 constexpr ControlId kCount = 101, kLimit = 102, kLeft = 103, kRight = 104, kTop = 105,
-                    kBottom = 106, kColor = 107, kImage = 108;
+                    kBottom = 106, kColor = 107, kImage = 108, kName = 109;
 
 ControlTemplate Control(ControlId id, ControlKind kind, int y, const char* label = "") {
   return {.id = id, .kind = kind, .label = label, .x = 8, .y = y, .width = 80, .height = 12};
 }
 
 // A number 1..10 greyed while a check box is on, two radio groups, a
-// colour and a picture field, OK and Cancel.
+// colour and a picture field, a text field of six characters, OK and Cancel.
 DialogTemplate Sample(std::vector<std::string>& log) {
   DialogTemplate d{.name = "Sample", .caption = "Vzorek", .width = 200, .height = 160};
   d.controls = {Control(kCount, ControlKind::Number, 8),
@@ -34,11 +35,13 @@ DialogTemplate Sample(std::vector<std::string>& log) {
                 Control(kBottom, ControlKind::Radio, 76, "&Dolů"),
                 Control(kColor, ControlKind::ColorButton, 92),
                 Control(kImage, ControlKind::ImageNameButton, 108),
+                Control(kName, ControlKind::Text, 118),
                 Control(kIdOk, ControlKind::Button, 130, "OK"),
                 Control(kIdCancel, ControlKind::Button, 144, "Zrušit")};
   d.controls[0].capacity = 5;
   d.controls[0].min = 1;
   d.controls[0].max = 10;
+  d.controls[8].capacity = 7;
   d.controls[2].group = d.controls[3].group = 1;
   d.controls[4].group = d.controls[5].group = 2;
   d.on_change = [&log](DialogValues& v, ControlId id) {
@@ -84,8 +87,9 @@ class TemplateDialogTest : public ::testing::Test {
 
   // Runs the dialog modally while `script` works it; the script must end
   // it with OK or Cancel.
-  bool RunWith(const std::function<void(TemplateDialog&)>& script) {
-    TemplateDialog dialog(sample, values, platform, nullptr);
+  bool RunWith(const std::function<void(TemplateDialog&)>& script,
+               const DialogFieldHooks& hooks = {}) {
+    TemplateDialog dialog(sample, values, platform, nullptr, hooks);
     QTimer::singleShot(0, &dialog, [&] { script(dialog); });
     return dialog.Run();
   }
@@ -158,6 +162,41 @@ TEST_F(TemplateDialogTest, RulesDecideWhatTheControlsShowAndCancelRestoresTheVal
   EXPECT_TRUE(values[kColor].defined);
   EXPECT_EQ(values.Text(kImage), "obr/logo.gif");
   EXPECT_TRUE(values.Enabled(kCount));
+}
+
+TEST_F(TemplateDialogTest, TextFieldsTypeAndPasteThroughTheProgramsRules) {
+  std::vector<std::string> hooked;
+  DialogFieldHooks hooks;
+  hooks.typed = [&](EditFieldState& field, char c, bool) {
+    hooked.push_back(std::string("typed ") + c);
+    return EditFieldTyped(
+        field, c, [](char t) { return t == 'y' ? 'z' : t; }, AppSettings{});
+  };
+  hooks.pasted = [&](EditFieldState& field, std::string_view clip) {
+    EditFieldPasted(field, clip, AppSettings{});
+  };
+  hooks.context_menu = [&](bool shift) { hooked.push_back(shift ? "menu shift" : "menu"); };
+  platform.clipboard =
+      "\x9a\xe8"
+      "ABCDEF";  // "šč" and more than fits
+  platform.has_clipboard = true;
+  values.SetText(kName, "xy");
+  RunWith(
+      [&](TemplateDialog& d) {
+        auto* name = Child<QLineEdit>(d, kName);
+        name->setCursorPosition(1);
+        Type(name, "y");
+        QKeyEvent shift_insert(QEvent::KeyPress, Qt::Key_Insert, Qt::ShiftModifier);
+        QApplication::sendEvent(name, &shift_insert);
+        QContextMenuEvent menu(QContextMenuEvent::Mouse, QPoint(2, 2),
+                               name->mapToGlobal(QPoint(2, 2)));
+        QApplication::sendEvent(name, &menu);
+        Type(Child<QLineEdit>(d, kCount), "y");  // numeric fields are left alone
+        EXPECT_EQ(name->text(), QString::fromUtf8("xzščAy"));
+        Child<QAbstractButton>(d, kIdCancel)->click();
+      },
+      hooks);
+  EXPECT_EQ(hooked, (std::vector<std::string>{"typed y", "menu"}));
 }
 
 TEST(TemplateDialogWidgets, SwatchAndPictureTexts) {
