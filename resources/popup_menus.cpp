@@ -34,7 +34,7 @@ const PopupMenu& HotMenu() {
        Item("&Centrovat", 507),
        Item("&Nový řádek", 505),
        Item("&Vodorovná čára", 508),
-       Item("Odka&z...", 509),
+       Item("&Reference...", 509),
        Item("O&brázek...", 510),
        {"&Speciální znaky",
         0,
