@@ -97,13 +97,14 @@ DocumentView::DocumentView(int slot, TextView& view, DocumentViewHost& host, QWi
   setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
 }
 
-void DocumentView::ResizeBacking() {
+bool DocumentView::ResizeBacking() {
   const qreal ratio = devicePixelRatioF();
   const QSize size = viewport()->size();
-  if (backing_.size() == size * ratio && backing_.devicePixelRatio() == ratio) return;
+  if (backing_.size() == size * ratio && backing_.devicePixelRatio() == ratio) return false;
   backing_ = QImage(size * ratio, QImage::Format_RGB32);
   backing_.setDevicePixelRatio(ratio);
   backing_.fill(Qt::white);
+  return true;
 }
 
 void DocumentView::Draw(const ViewPaint& paint) {
@@ -128,7 +129,8 @@ void DocumentView::RedrawCaretBar(const PixelRect& bar) {
 
 void DocumentView::Sync() {
   if (!view_) return;
-  ResizeBacking();
+  // A new backing image (size or pixel ratio changed) starts blank.
+  if (ResizeBacking()) view_->RepaintRequested();
   const PendingRepaint pending = view_->TakePendingRepaint();
   if (!pending.Any()) return;
   if (pending.full) {

@@ -57,7 +57,7 @@ class DocumentView : public QAbstractScrollArea {
   bool focusNextPrevChild(bool next) override;
 
  private:
-  void ResizeBacking();
+  bool ResizeBacking();
   void Draw(const ViewPaint& paint);
   void RedrawCaretBar(const PixelRect& bar);
   void ApplyRanges();

@@ -68,7 +68,9 @@ MainFrame::MainFrame(Platform& platform, std::string config_path, std::string he
   BuildMenuBar();
   BuildShortcuts();
   main_->commands().on_changed = [this](CommandId id) { CommandChanged(id); };
-  main_->status().on_changed = [this] { status_line_->update(); };
+  // Drawn at once: long operations show their progress without returning
+  // to the event loop.
+  main_->status().on_changed = [this] { status_line_->repaint(); };
   for (ToolbarWidget* t : tools_)
     for (const ToolButton& b : t->model().Buttons()) CommandChanged(b.command);
   tip_.setFont(FurnitureFont(false));
@@ -204,11 +206,11 @@ void MainFrame::AddMenuItems(QMenu* menu, const std::vector<MenuItem>& items) {
       menu_actions_[id].push_back(action);
     }
   }
-  connect(menu, &QMenu::aboutToShow, this, [this, menu, &items] { RefreshMenu(menu, items); });
+  connect(menu, &QMenu::aboutToShow, this, [this, &items] { RefreshMenu(items); });
   connect(menu, &QMenu::aboutToHide, this, &MainFrame::MenuHidden);
 }
 
-void MainFrame::RefreshMenu(QMenu*, const std::vector<MenuItem>& items) {
+void MainFrame::RefreshMenu(const std::vector<MenuItem>& items) {
   for (const MenuItem& item : items)
     if (item.command != 0) CommandChanged(item.command);
   menu_hints_->PopupSelected(items);

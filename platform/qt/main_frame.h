@@ -76,7 +76,7 @@ class MainFrame : public QMainWindow,
   void BuildFurniture();
   void BuildMenuBar();
   void AddMenuItems(QMenu* menu, const std::vector<MenuItem>& items);
-  void RefreshMenu(QMenu* menu, const std::vector<MenuItem>& items);
+  void RefreshMenu(const std::vector<MenuItem>& items);
   void MenuHidden();
   void RebuildWindowList();
   void BuildShortcuts();
