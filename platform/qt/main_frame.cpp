@@ -11,7 +11,6 @@
 #include <QScreen>
 
 #include "furniture/docking.h"
-#include "platform/platform.h"
 #include "platform/qt/status_line_widget.h"
 #include "platform/qt/window_bar_widget.h"
 #include "resources/accelerators.h"
@@ -58,12 +57,12 @@ QIcon ProgramIcon() {
 
 MainFrame::MainFrame(Platform& platform, std::string config_path, std::string help_file,
                      std::string program_file)
-    : platform_(platform), tip_(nullptr, Qt::ToolTip) {
+    : tip_(nullptr, Qt::ToolTip) {
   setWindowTitle(QStringLiteral("Vix"));
   setWindowIcon(ProgramIcon());
   main_ = std::make_unique<MainWindow>(platform, *this, std::move(config_path),
                                        std::move(help_file), std::move(program_file));
-  menu_hints_ = std::make_unique<MenuHints>(main_->status(), platform, main_->status_hold());
+  main_->SetCaptionWidth(FurnitureCaptionWidth);
   BuildFurniture();
   BuildMenuBar();
   BuildShortcuts();
@@ -112,16 +111,12 @@ void MainFrame::BuildFurniture() {
   setCentralWidget(client_);
   client_->installEventFilter(this);
   // Docked in creation order: the toolbars, the status line, the window bar.
-  tools_[0] = new ToolbarWidget(ToolUpData(), DockSide::kTop, 1, hover_, *this, client_);
-  tools_[1] = new ToolbarWidget(ToolLeftData(), DockSide::kLeft, 2, hover_, *this, client_);
-  tools_[2] = new ToolbarWidget(ToolRightData(), DockSide::kRight, 3, hover_, *this, client_);
+  for (int i = 0; i < 3; ++i) tools_[i] = new ToolbarWidget(main_->toolbars()[i], *this, client_);
   status_line_ = new StatusLineWidget(
-      main_->status(),
-      [this] {
-        return IndicatorStates{main_->editor_state().insert_mode, platform_.CapsLockOn(), platform_.NumLockOn()};
-      },
+      main_->status(), [this] { return main_->Indicators(); },
       [this] { return main_->PositionText(); }, client_);
-  window_bar_ = new WindowBarWidget([this](int slot) { ActivateDocument(slot); }, client_);
+  window_bar_ = new WindowBarWidget(
+      main_->window_bar(), [this](int slot) { ActivateDocument(slot); }, client_);
   mdi_ = new QMdiArea(client_);
   mdi_->setBackground(QColor(128, 128, 128));
   connect(mdi_, &QMdiArea::subWindowActivated, this, &MainFrame::SubWindowActivated);
@@ -140,12 +135,13 @@ void MainFrame::LayoutFurniture() {
   place(status_line_, l.status_line);
   place(window_bar_, l.window_bar);
   place(mdi_, l.client);
-  menu_hints_->ClearMenuOpen();
+  main_->menu_hints().ClearMenuOpen();
 }
 
 void MainFrame::CommandChanged(CommandId id) {
   const bool on = main_->commands().IsEnabled(id);
-  for (ToolbarWidget* t : tools_) t->EnableCommand(id, on);
+  // The main window keeps the toolbar buttons' states; they only need drawing.
+  for (ToolbarWidget* t : tools_) t->update();
   if (auto it = menu_actions_.find(id); it != menu_actions_.end())
     for (QAction* a : it->second) {
       // Only a checked item shows the mark, as in a plain menu.
@@ -157,7 +153,7 @@ void MainFrame::CommandChanged(CommandId id) {
 }
 
 void MainFrame::RefreshToolTip() {
-  const auto& shown = hover_.Shown();
+  const auto& shown = main_->hover().Shown();
   const bool same = shown.has_value() == shown_tip_.has_value() &&
                     (!shown || (shown->command == shown_tip_->command &&
                                 shown->owner == shown_tip_->owner));
@@ -166,9 +162,9 @@ void MainFrame::RefreshToolTip() {
   UpdateToolTip(tip_, shown, tools_);
 }
 
-void MainFrame::ToolbarPressEnded() {
-  menu_hints_->ClearMenuOpen();
-  main_->status_hold() = 0;
+void MainFrame::ToolbarActed(const ToolbarAction& action) {
+  main_->ApplyToolbarAction(action);
+  Refresh();
 }
 
 // --- Menus and shortcuts ---
@@ -201,7 +197,7 @@ void MainFrame::AddMenuItems(QMenu* menu, const std::vector<MenuItem>& items) {
       action->setEnabled(!(item.flags & kMenuGrey));
       connect(action, &QAction::triggered, this, [this, id] { RunCommand(id); });
       connect(action, &QAction::hovered, this, [this, id] {
-        menu_hints_->ItemSelected(id);
+        main_->menu_hints().ItemSelected(id);
       });
       menu_actions_[id].push_back(action);
     }
@@ -213,14 +209,14 @@ void MainFrame::AddMenuItems(QMenu* menu, const std::vector<MenuItem>& items) {
 void MainFrame::RefreshMenu(const std::vector<MenuItem>& items) {
   for (const MenuItem& item : items)
     if (item.command != 0) CommandChanged(item.command);
-  menu_hints_->PopupSelected(items);
+  main_->menu_hints().PopupSelected(items);
   status_line_->update();
 }
 
 // A menu closed; when no other one took its place, the menu loop ended.
 void MainFrame::MenuHidden() {
   QTimer::singleShot(0, this, [this] {
-    if (!QApplication::activePopupWidget()) menu_hints_->MenuClosed();
+    if (!QApplication::activePopupWidget()) main_->menu_hints().MenuClosed();
   });
 }
 
@@ -239,7 +235,7 @@ void MainFrame::RecentMenuChanged(const RecentMenuUpdate& update) {
     auto* action = new QAction(ToQString(item.text), file_menu_);
     const CommandId id = item.id;
     connect(action, &QAction::triggered, this, [this, id] { RunCommand(id); });
-    connect(action, &QAction::hovered, this, [this, id] { menu_hints_->ItemSelected(id); });
+    connect(action, &QAction::hovered, this, [this, id] { main_->menu_hints().ItemSelected(id); });
     file_menu_->insertAction(before, action);
   }
 }
@@ -289,25 +285,23 @@ void MainFrame::RunCommand(CommandId id) {
 
 void MainFrame::Tick() {
   main_->Tick();
+  // The tick is when the main window brings its window bar up to date.
+  window_bar_->update();
   const Qt::KeyboardModifiers mods = QGuiApplication::queryKeyboardModifiers();
   RefreshModifiers(main_->editor_state(), mods & Qt::ShiftModifier, mods & Qt::ControlModifier);
-  if (!menu_hints_->Tracking())
+  if (!main_->menu_hints().Tracking())
     for (ToolbarWidget* t : tools_) t->TickMove();
   Refresh();
 }
 
 void MainFrame::Refresh() {
-  std::vector<WindowBarEntry> entries;
   for (int slot = 0; slot < DocumentTable::kSlots; ++slot) {
     const DocumentWindow* doc = main_->documents().Document(slot);
     if (!doc) continue;
-    entries.push_back({slot, doc->FileName(), doc->IsModified()});
     if (views_[slot]) views_[slot]->Sync();
     const QString caption = ToQString(doc->Caption());
     if (subs_[slot] && subs_[slot]->windowTitle() != caption) subs_[slot]->setWindowTitle(caption);
   }
-  window_bar_->Refresh(entries, main_->FocusSlot());
-  main_->ClearWindowBarDirty();
   if (main_->PositionText() != shown_position_) {
     shown_position_ = main_->PositionText();
     status_line_->update();

@@ -10,7 +10,6 @@
 
 #include "app/frame_view.h"
 #include "app/main_window.h"
-#include "furniture/menu_hints.h"
 #include "furniture/tool_tip.h"
 #include "platform/qt/document_view.h"
 #include "platform/qt/toolbar_widget.h"
@@ -64,8 +63,7 @@ class MainFrame : public QMainWindow,
   void ViewEdited() override { Refresh(); }
 
   // ToolbarHost.
-  void ToolbarCommand(CommandId id) override { RunCommand(id); }
-  void ToolbarPressEnded() override;
+  void ToolbarActed(const ToolbarAction& action) override;
   std::string BrowserPath() override { return main_->settings().browser_path; }
 
  protected:
@@ -90,10 +88,7 @@ class MainFrame : public QMainWindow,
   void RestorePlacement();
   void StorePlacement();
 
-  Platform& platform_;
   std::unique_ptr<MainWindow> main_;
-  HoverHints hover_;
-  std::unique_ptr<MenuHints> menu_hints_;
   QMdiArea* mdi_ = nullptr;
   QWidget* client_ = nullptr;
   ToolbarWidget* tools_[3] = {};

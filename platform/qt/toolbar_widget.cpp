@@ -71,14 +71,9 @@ void DrawMark(QPainter& p, const QRect& r) {
 
 }  // namespace
 
-ToolbarWidget::ToolbarWidget(const ToolBarData& data, DockSide side, int number,
-                             HoverHints& hover, ToolbarHost& host, QWidget* parent)
-    : QWidget(parent), toolbar_(data, side, number, hover), host_(host) {
+ToolbarWidget::ToolbarWidget(Toolbar& toolbar, ToolbarHost& host, QWidget* parent)
+    : QWidget(parent), toolbar_(toolbar), host_(host) {
   setMouseTracking(true);
-}
-
-void ToolbarWidget::EnableCommand(CommandId id, bool on) {
-  if (toolbar_.EnableCommand(id, on)) update();
 }
 
 void ToolbarWidget::paintEvent(QPaintEvent*) {
@@ -103,8 +98,7 @@ void ToolbarWidget::paintEvent(QPaintEvent*) {
 
 void ToolbarWidget::Act(const ToolbarAction& action) {
   update();
-  if (action.press_ended) host_.ToolbarPressEnded();
-  if (action.post) host_.ToolbarCommand(*action.post);
+  host_.ToolbarActed(action);
 }
 
 void ToolbarWidget::Move(QPoint p, bool tick_move) {

@@ -13,25 +13,21 @@ namespace vix {
 class ToolbarHost {
  public:
   virtual ~ToolbarHost() = default;
-  virtual void ToolbarCommand(CommandId id) = 0;
-  // A button press ended (menu-open flag and status hold are cleared).
-  virtual void ToolbarPressEnded() = 0;
+  // What a mouse event on the toolbar asks of the main window.
+  virtual void ToolbarActed(const ToolbarAction& action) = 0;
   // The browser path decides the preview button's picture.
   virtual std::string BrowserPath() = 0;
 };
 
-// One docked toolbar: paints the buttons of its Toolbar model and feeds it
-// the mouse. The button faces show their labels, drawn as text so they stay
-// crisp at any device pixel ratio.
+// One docked toolbar: paints the buttons of the main window's Toolbar model
+// and feeds it the mouse. The button faces show their labels, drawn as text
+// so they stay crisp at any device pixel ratio.
 class ToolbarWidget : public QWidget {
   Q_OBJECT
  public:
-  ToolbarWidget(const ToolBarData& data, DockSide side, int number, HoverHints& hover,
-                ToolbarHost& host, QWidget* parent = nullptr);
+  ToolbarWidget(Toolbar& toolbar, ToolbarHost& host, QWidget* parent = nullptr);
 
-  Toolbar& model() { return toolbar_; }
-  // The command's state changed; repaints the button when it shows it.
-  void EnableCommand(CommandId id, bool on);
+  const Toolbar& model() const { return toolbar_; }
   // The timer's hover move while the pointer rests over the toolbar.
   void TickMove();
 
@@ -46,7 +42,7 @@ class ToolbarWidget : public QWidget {
   void Act(const ToolbarAction& action);
   void Move(QPoint p, bool tick_move);
 
-  Toolbar toolbar_;
+  Toolbar& toolbar_;
   ToolbarHost& host_;
 };
 

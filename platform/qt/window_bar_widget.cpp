@@ -12,11 +12,6 @@ namespace {
 const QColor kFace(192, 192, 192);
 const QColor kShadow(128, 128, 128);
 
-int CaptionWidthOf(std::string_view text, bool bold) {
-  return QFontMetrics(FurnitureFont(bold))
-      .horizontalAdvance(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
-}
-
 void DrawButtonFrame(QPainter& p, const QRect& r, bool sunken) {
   p.fillRect(r, kFace);
   p.setPen(sunken ? Qt::black : Qt::white);
@@ -46,14 +41,14 @@ void DrawPicture(QPainter& p, Point at, bool modified) {
 
 }  // namespace
 
-WindowBarWidget::WindowBarWidget(std::function<void(int)> activate, QWidget* parent)
-    : QWidget(parent), activate_(std::move(activate)) {}
-
-void WindowBarWidget::Refresh(const std::vector<WindowBarEntry>& documents, int active_slot) {
-  if (!bar_.HasChanges(documents, active_slot)) return;
-  bar_.Repaint(documents, active_slot, CaptionWidthOf);
-  update();
+int FurnitureCaptionWidth(std::string_view text, bool bold) {
+  return QFontMetrics(FurnitureFont(bold))
+      .horizontalAdvance(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
 }
+
+WindowBarWidget::WindowBarWidget(const WindowBar& bar, std::function<void(int)> activate,
+                                 QWidget* parent)
+    : QWidget(parent), bar_(bar), activate_(std::move(activate)) {}
 
 void WindowBarWidget::paintEvent(QPaintEvent*) {
   QPainter p(this);

@@ -1,27 +1,29 @@
 #pragma once
 #include <QWidget>
 #include <functional>
-#include <vector>
+#include <string_view>
 
 #include "furniture/window_bar.h"
 
 namespace vix {
 
-// The strip of document buttons below the status line. The frame hands it
-// the open documents each tick; it repaints only when the bar changed.
+// A caption's width in the furniture font, for the window bar's model.
+int FurnitureCaptionWidth(std::string_view text, bool bold);
+
+// The strip of document buttons: draws the main window's WindowBar and
+// turns a click on a button into the activation of its document.
 class WindowBarWidget : public QWidget {
   Q_OBJECT
  public:
-  explicit WindowBarWidget(std::function<void(int slot)> activate, QWidget* parent = nullptr);
-
-  void Refresh(const std::vector<WindowBarEntry>& documents, int active_slot);
+  WindowBarWidget(const WindowBar& bar, std::function<void(int slot)> activate,
+                  QWidget* parent = nullptr);
 
  protected:
   void paintEvent(QPaintEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
 
  private:
-  WindowBar bar_;
+  const WindowBar& bar_;
   std::function<void(int)> activate_;
 };
 
