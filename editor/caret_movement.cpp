@@ -149,7 +149,7 @@ std::uint16_t WordRight(std::string_view t, std::uint16_t caret) {
   const int n = static_cast<int>(t.size());
   int p = caret;
   while (p + 1 < n && !EndsWordRight(At(t, p))) ++p;  // the rest of this word
-  while (p + 1 < n && At(t, p) < 'A') ++p;             // blanks up to the next letter
+  while (p + 1 < n && At(t, p) < 'A') ++p;            // blanks up to the next letter
   if (p + 1 >= n) p = n;
   return static_cast<std::uint16_t>(p);
 }

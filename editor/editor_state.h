@@ -6,7 +6,19 @@ namespace vix {
 // The keys the editor handles itself; the front end maps its key codes to
 // these. Everything else arrives as Other (or as a typed character).
 enum class EditKey : std::uint8_t {
-  Left, Right, Up, Down, Home, End, PageUp, PageDown, Insert, Delete, Shift, Control, Other
+  Left,
+  Right,
+  Up,
+  Down,
+  Home,
+  End,
+  PageUp,
+  PageDown,
+  Insert,
+  Delete,
+  Shift,
+  Control,
+  Other
 };
 
 // Keyboard state shared by all document windows. MainWindow owns one.
@@ -18,8 +30,7 @@ struct EditorState {
 
 // A key went up. Shift and Ctrl are taken from the physical keys (the
 // front end reads them), except that the released key itself counts as up.
-inline void KeyReleased(EditorState& state, EditKey key, bool shift_physical,
-                        bool ctrl_physical) {
+inline void KeyReleased(EditorState& state, EditKey key, bool shift_physical, bool ctrl_physical) {
   state.shift_down = shift_physical && key != EditKey::Shift;
   state.ctrl_down = ctrl_physical && key != EditKey::Control;
 }

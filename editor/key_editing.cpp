@@ -103,8 +103,9 @@ void KeyEditing::Character(char c) {
     char code;
     void (KeyEditing::*handle)();
   };
-  static constexpr std::array<ControlChar, 3> kControlChars{
-      {{kBackspace, &KeyEditing::Backspace}, {kTab, &KeyEditing::Tab}, {kEnter, &KeyEditing::Enter}}};
+  static constexpr std::array<ControlChar, 3> kControlChars{{{kBackspace, &KeyEditing::Backspace},
+                                                             {kTab, &KeyEditing::Tab},
+                                                             {kEnter, &KeyEditing::Enter}}};
   const auto code = static_cast<unsigned char>(c);
   void (KeyEditing::*handle)() = nullptr;
   for (const ControlChar& row : kControlChars)
@@ -201,10 +202,11 @@ bool KeyEditing::HandleCommand(CommandId command) {
     CommandId id;
     void (KeyEditing::*handle)();
   };
-  static constexpr std::array<CommandRow, 4> kCommands{{{kCmdWordLeft, &KeyEditing::WordLeftCommand},
-                                                         {kCmdWordRight, &KeyEditing::WordRightCommand},
-                                                         {kCmdDeleteLine, &KeyEditing::DeleteLineCommand},
-                                                         {kCmdDeleteWord, &KeyEditing::DeleteWordCommand}}};
+  static constexpr std::array<CommandRow, 4> kCommands{
+      {{kCmdWordLeft, &KeyEditing::WordLeftCommand},
+       {kCmdWordRight, &KeyEditing::WordRightCommand},
+       {kCmdDeleteLine, &KeyEditing::DeleteLineCommand},
+       {kCmdDeleteWord, &KeyEditing::DeleteWordCommand}}};
   for (const CommandRow& row : kCommands) {
     if (row.id == command) {
       (this->*row.handle)();

@@ -106,11 +106,11 @@ std::size_t RunLength(std::string_view line, std::size_t line_pos, std::size_t i
   return j - i;
 }
 
-void DrawLine(std::string_view line, std::size_t line_pos, std::uint16_t n,
-              const LineColours& lc, const PaintContext& context, ViewPaint& out) {
+void DrawLine(std::string_view line, std::size_t line_pos, std::uint16_t n, const LineColours& lc,
+              const PaintContext& context, ViewPaint& out) {
   const int y = CellY(n, context.top_line);
-  out.bands.push_back({kCellWidth * (static_cast<int>(line.size()) - context.first_column) - 1,
-                       kLineBandEnd, y});
+  out.bands.push_back(
+      {kCellWidth * (static_cast<int>(line.size()) - context.first_column) - 1, kLineBandEnd, y});
   for (std::size_t i = 0; i < line.size();) {
     const std::size_t len = RunLength(line, line_pos, i, lc, context);
     const auto column = static_cast<std::uint16_t>(i);
@@ -141,7 +141,9 @@ void PaintLines(std::string_view text, const PaintContext& context, std::uint16_
     std::size_t end = text.size();
     const std::size_t next = pos < text.size() ? NextLineStart(text, pos, end) : text.size() + 1;
     if (pos >= text.size() || end == pos) {
-      if (draw) out.bands.push_back({-1, kEmptyBandEnd, CellY(static_cast<std::uint16_t>(n), context.top_line)});
+      if (draw)
+        out.bands.push_back(
+            {-1, kEmptyBandEnd, CellY(static_cast<std::uint16_t>(n), context.top_line)});
     } else {
       const std::string_view line = text.substr(pos, std::min(end - pos, kMaxDrawnChars));
       ScanLine(line, pos, context, state, draw ? &colours : nullptr);
@@ -173,8 +175,11 @@ std::optional<TextRun> PaintCaretCell(std::string_view text, const PaintContext&
   for (std::size_t i = 0; i + 1 < start; ++i)
     if (IsBreakAt(text, i)) ++line;
   const auto column = static_cast<std::uint16_t>(caret - start);
-  return TextRun{line, column, CellX(column, context.first_column),
-                 CellY(line, context.top_line), std::string(1, text[caret]),
+  return TextRun{line,
+                 column,
+                 CellX(column, context.first_column),
+                 CellY(line, context.top_line),
+                 std::string(1, text[caret]),
                  ColourOf(colour, *context.colours)};
 }
 

@@ -19,8 +19,8 @@ int FloorDiv(int a, int b) { return a >= 0 ? a / b : -((-a + b - 1) / b); }
 
 std::uint16_t MouseEditing::PositionFromPoint(int x, int y) const {
   const int last_line = doc_.GetLineCount() - 1;
-  const auto line =
-      static_cast<std::uint16_t>(std::clamp(view_.ScrollY() + FloorDiv(y, kCellHeight), 0, last_line));
+  const auto line = static_cast<std::uint16_t>(
+      std::clamp(view_.ScrollY() + FloorDiv(y, kCellHeight), 0, last_line));
   const int column =
       std::clamp(view_.ScrollX() + FloorDiv(x, kCellWidth), 0, int{doc_.GetLineLength(line)});
   return static_cast<std::uint16_t>(

@@ -22,9 +22,8 @@ std::size_t LineEndFrom(std::string_view t, std::size_t start) {
 
 }  // namespace
 
-std::vector<std::size_t> FindWrapBreaks(std::string_view text, std::size_t from,
-                                        std::size_t caret, std::size_t width,
-                                        std::size_t max_breaks) {
+std::vector<std::size_t> FindWrapBreaks(std::string_view text, std::size_t from, std::size_t caret,
+                                        std::size_t width, std::size_t max_breaks) {
   std::vector<std::size_t> breaks;
   // After a break, the rest of the line is a line of its own.
   std::size_t last_break = 0;

@@ -13,9 +13,8 @@ namespace vix {
 // looked at; a line longer than `width` breaks before its last blank at or
 // left of column `width` (not before column 2), and a line without such a
 // blank stops the wrapping. At most `max_breaks` are found.
-std::vector<std::size_t> FindWrapBreaks(std::string_view text, std::size_t from,
-                                        std::size_t caret, std::size_t width,
-                                        std::size_t max_breaks = SIZE_MAX);
+std::vector<std::size_t> FindWrapBreaks(std::string_view text, std::size_t from, std::size_t caret,
+                                        std::size_t width, std::size_t max_breaks = SIZE_MAX);
 
 // The columns of a dialog text field when it wraps.
 constexpr std::size_t kEditFieldWrapColumns = 60;

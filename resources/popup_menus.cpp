@@ -8,19 +8,13 @@ MenuItem Item(const char* text, CommandId command) { return {text, command, 0, {
 }  // namespace
 
 const PopupMenu& EditMenu() {
-  static const PopupMenu menu{"editmenu",
-                              {Item("&Další okno", 535),
-                               Item("Uložit a otevřít v &prohlížeči", 622),
-                               Item("Výběr &barvy", 103),
-                               Item("&Zpět", 24325),
-                               Item("&Vyříznout", 24320),
-                               Item("&Kopírovat", 24321),
-                               Item("V&lepit", 24322),
-                               Item("&Smazat", 24323),
-                               Item("&Najdi", 24326),
-                               Item("&Zaměň", 24327),
-                               Item("&Další", 24328),
-                               Item("&Jdi na řádek", 112)}};
+  static const PopupMenu menu{
+      "editmenu",
+      {Item("&Další okno", 535), Item("Uložit a otevřít v &prohlížeči", 622),
+       Item("Výběr &barvy", 103), Item("&Zpět", 24325), Item("&Vyříznout", 24320),
+       Item("&Kopírovat", 24321), Item("V&lepit", 24322), Item("&Smazat", 24323),
+       Item("&Najdi", 24326), Item("&Zaměň", 24327), Item("&Další", 24328),
+       Item("&Jdi na řádek", 112)}};
   return menu;
 }
 

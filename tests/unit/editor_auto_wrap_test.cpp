@@ -38,8 +38,7 @@ TEST_F(AutoWrapTest, PasteWrapsEveryLongLineUpToTheCaret) {
   platform.has_clipboard = true;
   SetText("", 0);
   doc.PasteFromClipboard();
-  for (std::uint16_t n = 0; n < doc.GetLineCount(); ++n)
-    EXPECT_LE(doc.GetLineLength(n), 35) << n;
+  for (std::uint16_t n = 0; n < doc.GetLineCount(); ++n) EXPECT_LE(doc.GetLineLength(n), 35) << n;
   EXPECT_EQ(doc.SelEnd(), doc.GetTextLength());
   std::string joined = doc.Text();
   for (std::size_t p; (p = joined.find("\r\n ")) != std::string::npos;) joined.erase(p, 2);
@@ -67,8 +66,10 @@ TEST_F(AutoWrapTest, BreaksStopAtTheTextLimit) {
 TEST(WrapBreaks, FindsTheLastBlankAtOrLeftOfTheWidth) {
   EXPECT_EQ(FindWrapBreaks("ab cd ef gh", 0, 11, 6), std::vector<std::size_t>{5});  // " ef gh" fits
   EXPECT_EQ(FindWrapBreaks("ab cd ef ghi", 0, 12, 6), (std::vector<std::size_t>{5, 8}));
-  EXPECT_EQ(FindWrapBreaks("a bcdefghij", 0, 11, 6), std::vector<std::size_t>{});  // blank at column 1
-  EXPECT_EQ(FindWrapBreaks("ab cd ef gh", 0, 5, 6), std::vector<std::size_t>{});   // caret within the width
+  EXPECT_EQ(FindWrapBreaks("a bcdefghij", 0, 11, 6),
+            std::vector<std::size_t>{});  // blank at column 1
+  EXPECT_EQ(FindWrapBreaks("ab cd ef gh", 0, 5, 6),
+            std::vector<std::size_t>{});  // caret within the width
 }
 
 TEST(EditFieldControl, TranslatesTypedCharactersAndWrapsAt60) {

@@ -32,26 +32,25 @@ constexpr const char* kLines = "abcdef\r\nxy\r\nlonger line";  // starts 0, 8, 1
 INSTANTIATE_TEST_SUITE_P(
     Keys, CaretMoveTest,
     ::testing::Values(
-        MoveCase{kLines, 8, EditKey::Left, false, 8},      // not to the previous line
+        MoveCase{kLines, 8, EditKey::Left, false, 8},  // not to the previous line
         MoveCase{kLines, 3, EditKey::Left, false, 2},
-        MoveCase{kLines, 6, EditKey::Right, false, 6},     // stays at the line end
-        MoveCase{kLines, 23, EditKey::Right, false, 23},   // and at the text end
-        MoveCase{"\tab", 0, EditKey::Right, false, 1},     // a TAB is passed
-        MoveCase{kLines, 4, EditKey::Up, false, 4},        // first line
-        MoveCase{kLines, 17, EditKey::Up, false, 10},      // column 5 of "xy" is its end
+        MoveCase{kLines, 6, EditKey::Right, false, 6},    // stays at the line end
+        MoveCase{kLines, 23, EditKey::Right, false, 23},  // and at the text end
+        MoveCase{"\tab", 0, EditKey::Right, false, 1},    // a TAB is passed
+        MoveCase{kLines, 4, EditKey::Up, false, 4},       // first line
+        MoveCase{kLines, 17, EditKey::Up, false, 10},     // column 5 of "xy" is its end
         MoveCase{kLines, 5, EditKey::Down, false, 10},
         MoveCase{kLines, 9, EditKey::Down, false, 13},
-        MoveCase{kLines, 20, EditKey::Down, false, 12},    // last line: to its start
+        MoveCase{kLines, 20, EditKey::Down, false, 12},   // last line: to its start
         MoveCase{"abc\r\n", 2, EditKey::Down, false, 0},  // the next line is empty and last
-        MoveCase{kLines, 10, EditKey::Home, false, 8},
-        MoveCase{kLines, 1, EditKey::End, false, 6},
+        MoveCase{kLines, 10, EditKey::Home, false, 8}, MoveCase{kLines, 1, EditKey::End, false, 6},
         MoveCase{kLines, 9, EditKey::PageDown, false, 23},  // shorter than a page
         MoveCase{kLines, 20, EditKey::PageUp, false, 6},    // to the top line, column 8 or its end
         MoveCase{kLines, 4, EditKey::PageUp, false, 0},     // on the top line
         MoveCase{kLines, 10, EditKey::Home, true, 0},
         MoveCase{kLines, 10, EditKey::PageDown, true, 23},
-        MoveCase{"abc def", 7, EditKey::Left, true, 4},   // word left from the line end
-        MoveCase{"abc def", 0, EditKey::Right, true, 4},  // word right from the line start
+        MoveCase{"abc def", 7, EditKey::Left, true, 4},      // word left from the line end
+        MoveCase{"abc def", 0, EditKey::Right, true, 4},     // word right from the line start
         MoveCase{"abc def ghi", 8, EditKey::Left, true, 4},  // from a word start
         MoveCase{"ab\r\ncd", 4, EditKey::Left, true, 0},
         MoveCase{"<B>one</B> two", 14, EditKey::Left, true, 11},

@@ -12,9 +12,9 @@ TEST_F(ViewFixture, PositionFromPointClampsToLinesAndLineEnds) {
   SetText("abcdef\r\nxy\r\nlast");
   EXPECT_EQ(mouse.PositionFromPoint(0, 0), 0);
   EXPECT_EQ(mouse.PositionFromPoint(8 * 3 + 7, 15), 3);
-  EXPECT_EQ(mouse.PositionFromPoint(8 * 40, 16), 10);     // right of "xy": its end
-  EXPECT_EQ(mouse.PositionFromPoint(8, 16 * 30), 13);     // below the text: last line
-  EXPECT_EQ(mouse.PositionFromPoint(-20, -20), 0);        // dragged above and left
+  EXPECT_EQ(mouse.PositionFromPoint(8 * 40, 16), 10);  // right of "xy": its end
+  EXPECT_EQ(mouse.PositionFromPoint(8, 16 * 30), 13);  // below the text: last line
+  EXPECT_EQ(mouse.PositionFromPoint(-20, -20), 0);     // dragged above and left
   view.ScrollTo(2, 1);
   EXPECT_EQ(mouse.PositionFromPoint(0, 0), 10);
 }
@@ -57,8 +57,8 @@ TEST_F(ViewFixture, RightClickShowsTheEditOrTheTagMenu) {
 TEST(PopupMenus, HoldTheirCommandsInOrder) {
   std::vector<CommandId> edit;
   for (const MenuItem& item : EditMenu().items) edit.push_back(item.command);
-  EXPECT_EQ(edit, (std::vector<CommandId>{535, 622, 103, 24325, 24320, 24321, 24322, 24323,
-                                          24326, 24327, 24328, 112}));
+  EXPECT_EQ(edit, (std::vector<CommandId>{535, 622, 103, 24325, 24320, 24321, 24322, 24323, 24326,
+                                          24327, 24328, 112}));
   const auto& hot = HotMenu().items;
   ASSERT_EQ(hot.size(), 11u);
   EXPECT_EQ(hot[9].text, "&Speciální znaky");

@@ -55,8 +55,7 @@ INSTANTIATE_TEST_SUITE_P(
         // "<" followed by a blank opens no tag.
         ColouringCase{"a < b>c", "xxxxxxx"},
         // A percent after a blank starts a number as a digit does.
-        ColouringCase{"<X a %>", "tttttnt"},
-        ColouringCase{"x<B>y</B>", "xtttxtttt"}));
+        ColouringCase{"<X a %>", "tttttnt"}, ColouringCase{"x<B>y</B>", "xtttxtttt"}));
 
 TEST_F(ViewFixture, TagContinuesOverLineBreaks) {
   SetText("<A\r\nhref=1 b>c");
@@ -126,8 +125,7 @@ TEST_F(ViewFixture, PartialRepaintScansThreeLinesAboveTheSelection) {
 
 TEST_F(ViewFixture, CaretCellTakesTheColourOfItsCharacter) {
   SetText("<A href=12>b\r\n");
-  const Rgb expected[] = {colours.tags, colours.tags, colours.numbers, colours.tags,
-                          colours.text};
+  const Rgb expected[] = {colours.tags, colours.tags, colours.numbers, colours.tags, colours.text};
   const std::uint16_t positions[] = {0, 3, 8, 10, 11};
   for (int i = 0; i < 5; ++i) {
     doc.SetSelection(positions[i], positions[i]);
