@@ -15,6 +15,8 @@ constexpr int kTitleWidth = 220;
 
 HelpViewer::HelpViewer() : titles_(new QListWidget), text_(new QTextBrowser) {
   setWindowTitle(QString::fromUtf8("Vix - Nápověda"));
+  // Left open, the help window must not keep the program running.
+  setAttribute(Qt::WA_QuitOnClose, false);
   auto* splitter = new QSplitter(this);
   splitter->addWidget(titles_);
   splitter->addWidget(text_);

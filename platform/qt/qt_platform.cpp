@@ -122,8 +122,10 @@ QWidget* QtPlatform::Parent() const {
 
 MessageAnswer QtPlatform::ShowMessage(MessageIcon icon, MessageButtons buttons,
                                       std::string_view caption, std::string_view text) {
-  QMessageBox box(QtIcon(icon), ToQString(caption), ToQString(text), QMessageBox::NoButton,
-                  Parent());
+  QMessageBox box(QtIcon(icon), ToQString(caption), ToQString(ToDesktopLineBreaks(text)),
+                  QMessageBox::NoButton, Parent());
+  // Messages quote tags of the document; they are never markup.
+  box.setTextFormat(Qt::PlainText);
   const std::vector<MessageAnswer>& answers = AnswersOf(buttons);
   for (MessageAnswer answer : answers) {
     const ButtonRow& row = ButtonOf(answer);

@@ -155,6 +155,7 @@ QWidget* TemplateDialog::Create(const ControlTemplate& c) {
 
 QWidget* TemplateDialog::CreateLabel(const ControlTemplate& c) {
   auto* label = new QLabel(FromUtf8(c.label), this);
+  label->setTextFormat(Qt::PlainText);
   label->setWordWrap(c.height * scale_.y() >= 2 * fontMetrics().height());
   return label;
 }

@@ -4,6 +4,8 @@
 
 #include <QAbstractButton>
 #include <QClipboard>
+#include <QFileDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QThread>
 #include <QTimer>
@@ -25,18 +27,21 @@ class QtPlatformTest : public ::testing::Test {
   QtPlatform platform;
 };
 
-TEST_F(QtPlatformTest, MessageBoxesHaveCzechButtonsAndReportTheOneClicked) {
+TEST_F(QtPlatformTest, MessageBoxesHaveCzechButtonsShowTagsAsTextAndReportTheButton) {
   QStringList texts;
+  bool plain = false;
   QTimer::singleShot(0, [&] {
     auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
     ASSERT_NE(box, nullptr);
+    plain = box->textFormat() == Qt::PlainText && box->text() == "Chybí </TABLE>\nUložit?";
     for (QAbstractButton* b : box->buttons()) texts << b->text();
     for (QAbstractButton* b : box->buttons())
       if (b->text() == "Ne") return b->click();
   });
-  EXPECT_EQ(
-      platform.ShowMessage(MessageIcon::Question, MessageButtons::YesNoCancel, "Vix", "Uložit?"),
-      MessageAnswer::No);
+  EXPECT_EQ(platform.ShowMessage(MessageIcon::Question, MessageButtons::YesNoCancel, "Vix",
+                                 "Chybí </TABLE>\r\nUložit?"),
+            MessageAnswer::No);
+  EXPECT_TRUE(plain);
   texts.sort();
   EXPECT_EQ(texts, QStringList({"Ano", "Ne", "Storno"}));
 }
@@ -52,6 +57,25 @@ TEST_F(QtPlatformTest, ClipboardHoldsUnicodeWithDesktopLineBreaks) {
   QGuiApplication::clipboard()->setText(QString::fromUtf8("č € ∑\nx\r\ny\rz"));
   EXPECT_TRUE(platform.ClipboardHasText());
   EXPECT_EQ(platform.GetClipboardText(), *Utf8ToCp1250("č € &#8721;\r\nx\r\ny\r\nz"));
+}
+
+// Types `name` into the file dialog on top and presses its OK.
+void TypeIntoFileDialog(const QString& name) {
+  QTimer::singleShot(0, [=] {
+    auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+    ASSERT_NE(dialog, nullptr);
+    dialog->findChild<QLineEdit*>("fileNameEdit")->setText(name);
+    QMetaObject::invokeMethod(dialog, "accept");
+  });
+}
+
+TEST_F(QtPlatformTest, SaveDialogAddsThePatternsExtensionAndTheNextOneStartsThere) {
+  test::TempDir dir;
+  TypeIntoFileDialog("index");
+  EXPECT_EQ(platform.ChooseFile(FileDialogKind::Save, dir.Path("*.htm")), dir.Path("index.htm"));
+  // A bare pattern: the name is taken in the directory of the last choice.
+  TypeIntoFileDialog("a.b.htm");
+  EXPECT_EQ(platform.ChooseFile(FileDialogKind::Save, "*.htm"), dir.Path("a.b.htm"));
 }
 
 TEST(ProgramLaunch, QuotesGroupWordsAndShellSignsStayArguments) {
