@@ -6,7 +6,7 @@
 #include "dialogs/app_settings.h"
 #include "editor/document_window.h"
 #include "editor/text_view.h"
-#include "frame_test_app.h"
+#include "qt_app.h"
 #include "platform/qt/document_view.h"
 #include "tests/unit/fake_platform.h"
 
@@ -25,7 +25,7 @@ bool CellHasColour(const QImage& image, int column, int line, Rgb colour) {
 }
 
 struct PaintTest : ::testing::Test {
-  PaintTest() { test::EnsureApplication(); }
+  PaintTest() { test::EnsureQtApp(); }
   test::FakePlatform platform;
   AppSettings settings;
   TagColors colours;

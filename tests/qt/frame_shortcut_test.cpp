@@ -4,7 +4,7 @@
 #include <QKeyEvent>
 
 #include "editor/document_window.h"
-#include "frame_test_app.h"
+#include "qt_app.h"
 #include "platform/qt/main_frame.h"
 #include "tests/unit/fake_platform.h"
 #include "tests/unit/temp_dir.h"
@@ -33,7 +33,7 @@ struct FrameTest : ::testing::Test {
     QApplication::sendEvent(target, &release);
   }
 
-  bool application_ = (test::EnsureApplication(), true);
+  bool application_ = (test::EnsureQtApp(), true);
   test::TempDir dir;
   test::FakePlatform platform;
   MainFrame frame{platform, dir.Path("vix.dsk"), "", ""};
