@@ -4,10 +4,12 @@
 #include <QClipboard>
 #include <QColorDialog>
 #include <QDateTime>
+#include <QLibraryInfo>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QProcess>
 #include <QPushButton>
+#include <QTranslator>
 
 #include "editor/codepage.h"
 #include "platform/qt/desktop_association.h"
@@ -111,7 +113,10 @@ const KeyboardLeds& Leds() {
 
 }  // namespace
 
-QtPlatform::QtPlatform(QWidget* owner) : owner_(owner) {}
+QtPlatform::QtPlatform(QWidget* owner) : owner_(owner), qt_czech_(new QTranslator) {
+  if (qt_czech_->load("qtbase_cs", QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    QCoreApplication::installTranslator(qt_czech_.get());
+}
 
 QtPlatform::~QtPlatform() = default;
 

@@ -5,6 +5,7 @@
 #include "platform/platform.h"
 #include "platform/qt/dialog_field_hooks.h"
 
+class QTranslator;
 class QWidget;
 
 namespace vix {
@@ -13,7 +14,8 @@ class HelpViewer;
 
 // The desktop implementation of Platform with Qt Widgets. Needs a running
 // QApplication. Dialogs and message boxes belong to the modal window on
-// top, else to the owner set here (the main frame), else to none.
+// top, else to the owner set here (the main frame), else to none. Qt's own
+// dialogs (files, colours) speak Czech where Qt's translation is installed.
 class QtPlatform : public Platform {
  public:
   explicit QtPlatform(QWidget* owner = nullptr);
@@ -53,6 +55,7 @@ class QtPlatform : public Platform {
   QWidget* Parent() const;
 
   QWidget* owner_;
+  std::unique_ptr<QTranslator> qt_czech_;
   DialogFieldHooks field_hooks_;
   // A bare pattern opens the file dialog where the last one ended.
   std::string last_directory_;
