@@ -95,6 +95,13 @@ DocumentView::DocumentView(int slot, TextView& view, DocumentViewHost& host, QWi
   viewport()->setAutoFillBackground(false);
   setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  // While a key repeats, its next key-down is on the way.
+  view.SetKeyPendingQuery([this] { return key_repeating_; });
+}
+
+void DocumentView::Detach() {
+  view_->SetKeyPendingQuery(nullptr);
+  view_ = nullptr;
 }
 
 bool DocumentView::ResizeBacking() {
@@ -190,6 +197,7 @@ bool DocumentView::focusNextPrevChild(bool) { return false; }
 
 void DocumentView::keyPressEvent(QKeyEvent* event) {
   if (!view_) return;
+  key_repeating_ = event->isAutoRepeat();
   MainWindow& main = host_.Main();
   const EditKey key = ToEditKey(event->key());
   const Qt::KeyboardModifiers mods = event->modifiers();
@@ -212,6 +220,12 @@ void DocumentView::keyReleaseEvent(QKeyEvent* event) {
   const Qt::KeyboardModifiers mods = QGuiApplication::queryKeyboardModifiers();
   host_.Main().KeyUp(ToEditKey(event->key()), mods & Qt::ShiftModifier,
                      mods & Qt::ControlModifier);
+  if (event->isAutoRepeat() || !key_repeating_) return;
+  // The repeat is over: its last key-down had no other one behind it, so
+  // the caret it kept off comes back now.
+  key_repeating_ = false;
+  view_->ShowCaret(true);
+  host_.ViewEdited();
 }
 
 // Text typed on the keyboard. A character cp1250 cannot hold goes in as

@@ -38,7 +38,7 @@ class DocumentView : public QAbstractScrollArea {
 
   int slot() const { return slot_; }
   // The TextView is going away; the widget follows later.
-  void Detach() { view_ = nullptr; }
+  void Detach();
   // Brings the backing image and the scroll bars up to date.
   void Sync();
   const QImage& Backing() const { return backing_; }
@@ -68,6 +68,7 @@ class DocumentView : public QAbstractScrollArea {
   DocumentViewHost& host_;
   QImage backing_;
   bool applying_ranges_ = false;
+  bool key_repeating_ = false;
 };
 
 }  // namespace vix
