@@ -97,6 +97,19 @@ TemplateDialog::TemplateDialog(const DialogTemplate& dialog, DialogValues& value
   setFixedSize(qRound(dialog.width * scale_.x()), qRound(dialog.height * scale_.y()));
   Build();
   Refresh();
+  FocusFirstControl();
+}
+
+// The first control that takes the focus gets it, a field with its whole
+// text selected, so typing replaces it.
+void TemplateDialog::FocusFirstControl() {
+  for (const Bound& b : bound_) {
+    if (!b.widget->isEnabled() || !(b.widget->focusPolicy() & Qt::TabFocus)) continue;
+    b.widget->setFocus(Qt::TabFocusReason);
+    if (auto* edit = qobject_cast<QLineEdit*>(b.widget)) edit->selectAll();
+    if (auto* box = qobject_cast<QComboBox*>(b.widget)) box->lineEdit()->selectAll();
+    return;
+  }
 }
 
 QPointF TemplateDialog::UnitScale(const QFont& font) {

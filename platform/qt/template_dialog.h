@@ -61,6 +61,7 @@ class TemplateDialog : public QDialog {
   QWidget* CreateImageName(const ControlTemplate& c);
   void Place(QWidget* widget, const ControlTemplate& c);
   void SetBuddies();
+  void FocusFirstControl();
 
   void Refresh();
   void RefreshOne(const Bound& b);

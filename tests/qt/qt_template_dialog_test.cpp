@@ -104,8 +104,7 @@ TEST_F(TemplateDialogTest, RangeCheckRefusesOkWithTheFocusOnTheFieldUntilFixed) 
   bool refused_open = false, focus_back = false;
   const bool ok = RunWith([&](TemplateDialog& d) {
     auto* field = Child<QLineEdit>(d, kCount);
-    Key(field, Qt::Key_Backspace);
-    Type(field, "12");
+    Type(field, "12");  // the first field opens selected: this replaces "3"
     Child<QAbstractButton>(d, kLimit)->setFocus();
     Child<QAbstractButton>(d, kIdOk)->click();
     refused_open = d.isVisible() && d.result() != QDialog::Accepted;
