@@ -55,6 +55,8 @@ TEST_F(SearchTest, SearchCases) {
       {"Žluťoučký KŮŇ", 0, "kůň", CaseSensitivity::Ignore, 10},
       {"Žluťoučký KŮŇ", 0, "žluťoučký kůň", CaseSensitivity::Ignore, 0},
       {"Žluťoučký KŮŇ", 0, "kůň", CaseSensitivity::Match, kNotFound},
+      {"ŠŤŽĎĚŘ", 0, "šťžďěř", CaseSensitivity::Ignore, 0},
+      {"a×b", 0, "a÷b", CaseSensitivity::Ignore, kNotFound},  // signs have no case
       {"abc ABC", 1, "abc", CaseSensitivity::Ignore, 4},
       {"abc abc", 7, "abc", CaseSensitivity::Ignore, kNotFound},  // no wrap around
       {"ab\r\ncd", 0, "b\r\nc", CaseSensitivity::Match, kNotFound},
