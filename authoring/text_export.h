@@ -1,13 +1,10 @@
 #pragma once
-#include "app/command_id.h"
 
 namespace vix {
 
 class DocumentWindow;
 class Platform;
 class StatusLine;
-
-constexpr CommandId kCmdExportToText = 110;
 
 // Command 110: asks for a file name, and writes the active document there as
 // plain text. The file is replaced only by a complete export; after a
