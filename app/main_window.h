@@ -131,7 +131,7 @@ class MainWindow : public HubHost, public DocumentTableHost {
   void WindowBarChanged() override { window_bar_dirty_ = true; }
 
   // The caret position text of the indicator panel, as last drawn.
-  const std::string& PositionText() const { return position_text_; }
+  const std::string& PositionText() const { return status_.Position(); }
   // The I, C, N states of the indicator panel, as last drawn.
   IndicatorStates Indicators() const { return shown_indicators_; }
 
@@ -205,7 +205,6 @@ class MainWindow : public HubHost, public DocumentTableHost {
   // What the status line shows, to rewrite it only on change.
   int shown_kb_ = -1;
   int shown_line_ = -1, shown_column_ = -1;
-  std::string position_text_;
   IndicatorStates shown_indicators_;
   bool indicators_shown_ = false;
 };

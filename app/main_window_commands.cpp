@@ -18,6 +18,7 @@ void MainWindow::BuildMainCommands() {
       {24332, [this] { documents_.OpenDocument(); }},
       {536, [this] { documents_.SaveAll(); }},
       {535, [this] { NextWindow(); }},
+      {105, [this] { ShowTip(); }},
       {101, [this] { ShowDocumentation(); }},
       {697, [this] { DeleteTagUnderCaret(); }},
       {111, [this] { CheckDocument(); }},

@@ -80,8 +80,9 @@ void KeyEditing::MoveWithKey(EditKey key, bool ctrl) {
     anchor = doc_.SelReversed() ? doc_.SelEnd() : doc_.SelStart();
     doc_.SetSelReversed(false);
     doc_.SetSelection(caret, caret);
-  } else if (HasSelection()) {
-    doc_.RepaintAll();
+  } else {
+    if (HasSelection()) doc_.RepaintAll();
+    // Even an empty selection loses its backwards mark.
     if (IsCursorKey(key)) {
       doc_.SetSelection(caret, caret);
       doc_.SetSelReversed(false);

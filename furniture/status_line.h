@@ -16,10 +16,14 @@ class StatusLine {
   void SetTextColor(Rgb color) { color_ = color; }
   void ShowText(std::string_view text);
   void Clear() { ShowText(""); }
+  // Draws the caret position text in the indicator panel. A text shown
+  // afterwards is padded with blanks across the whole strip and wipes it.
+  void ShowPosition(std::string_view text);
   // Draws the progress bar up to `percent` of the width.
   void ShowProgress(int percent);
 
   const std::string& Text() const { return text_; }
+  const std::string& Position() const { return position_; }
   Rgb DrawnColor() const { return drawn_color_; }
   int Progress() const { return progress_; }
 
@@ -28,6 +32,7 @@ class StatusLine {
 
  private:
   std::string text_;
+  std::string position_;
   Rgb color_ = 0;
   Rgb drawn_color_ = 0;
   int progress_ = 0;
