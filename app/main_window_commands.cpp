@@ -1,4 +1,6 @@
+#include <filesystem>
 #include <string>
+#include <system_error>
 
 #include "app/main_window.h"
 #include "app/tag_deletion.h"
@@ -9,6 +11,11 @@
 #include "platform/platform.h"
 
 namespace vix {
+namespace {
+
+constexpr const char* kDocumentationFile = "vix_doc.txt";
+
+}  // namespace
 
 // The commands the main window answers itself. To add one, add a row; the
 // focus window's table comes first and the hub after.
@@ -102,12 +109,15 @@ void MainWindow::NextWindow() {
 }
 
 void MainWindow::ShowDocumentation() {
-  // The documentation file lies beside the help file, named vix.doc.
+  // The documentation lies beside the help file; the launcher maps the
+  // Windows program name to the desktop's text viewer.
   std::string path = help_file_.empty()
-                         ? std::string("vix.doc")
-                         : help_file_.substr(0, help_file_.rfind('/') + 1) + "vix.doc";
+                         ? std::string(kDocumentationFile)
+                         : help_file_.substr(0, help_file_.rfind('/') + 1) + kDocumentationFile;
   if (path.find(' ') != std::string::npos) path = "\"" + path + "\"";
-  if (!platform_.Launch("NOTEPAD.EXE " + path, ""))
+  std::error_code ec;
+  const std::string cwd = std::filesystem::current_path(ec).string();
+  if (!platform_.Launch("NOTEPAD.EXE " + path, cwd))
     platform_.ShowMessage(MessageIcon::Exclamation, MessageButtons::Ok, "Vix - Chyba",
                           "Nepodařilo se spustit NOTEPAD.EXE");
 }
