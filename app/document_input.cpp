@@ -41,4 +41,22 @@ void MainWindow::RightClick(bool shift) {
   if (auto id = RightButtonMenu(platform_, shift)) ExecuteCommand(*id);
 }
 
+bool MainWindow::DialogFieldTyped(EditFieldState& field, char c, bool keypad) {
+  const int scan_code = keypad ? kNoScanCode : MainRowScanCode(c);
+  const TypedCharTranslator translate = [&](char typed) {
+    auto out = TranslateTypedChar(typed, scan_code, keyboard_, field_dead_keys_);
+    if (out) ClearDeadKeys(field_dead_keys_);
+    return out;
+  };
+  return EditFieldTyped(field, c, translate, config_.settings);
+}
+
+void MainWindow::DialogFieldPasted(EditFieldState& field, std::string_view clipboard) {
+  EditFieldPasted(field, clipboard, config_.settings);
+}
+
+void MainWindow::DialogFieldMenu(bool shift) {
+  if (auto id = RightButtonMenu(platform_, shift)) ExecuteCommand(*id);
+}
+
 }  // namespace vix

@@ -17,6 +17,7 @@
 #include "dialogs/search_record.h"
 #include "editor/czech_keyboard.h"
 #include "editor/document_files.h"
+#include "editor/edit_field_control.h"
 #include "editor/editor_state.h"
 #include "editor/key_editing.h"
 #include "editor/mouse_editing.h"
@@ -74,6 +75,14 @@ class MainWindow : public HubHost, public DocumentTableHost {
   // command is executed.
   void RightClick(bool shift);
   EditorState& editor_state() { return editor_state_; }
+
+  // The text fields of dialogs: typed characters go through the keyboard
+  // translation with the fields' own dead-key state (not for keypad digits),
+  // then the field wraps like a document; a right click shows the edit or
+  // tag menu and executes the choice.
+  bool DialogFieldTyped(EditFieldState& field, char c, bool keypad);
+  void DialogFieldPasted(EditFieldState& field, std::string_view clipboard);
+  void DialogFieldMenu(bool shift);
   int FocusSlot() const { return documents_.ActiveDocument(); }
   TextView* View(int slot) const;
   TextView* ActiveView() const;
@@ -189,6 +198,7 @@ class MainWindow : public HubHost, public DocumentTableHost {
   std::array<std::unique_ptr<DocumentUi>, DocumentTable::kSlots> uis_;
   EditorState editor_state_;
   DeadKeyState dead_keys_;
+  DeadKeyState field_dead_keys_;
   HoverHints hover_;
   std::array<Toolbar, 3> toolbars_;
   WindowBar window_bar_;

@@ -150,7 +150,7 @@ bool BatchPlatform::RunDialog(const DialogTemplate& dialog, DialogValues& values
     if (!answer->ok) break;
     if ((ok = PressOk(dialog, values))) break;
   }
-  if (!answered && SameDialogName(dialog.name, "About")) ok = answered = true;
+  if (!answered && starting_up_ && SameDialogName(dialog.name, "About")) ok = answered = true;
   if (!ok) values = before;
   Print(DialogLine(dialog.name, dialog.caption, ok, answered ? Answered::Yes : Answered::No));
   return ok;

@@ -28,6 +28,8 @@ class BatchPlatform : public Platform {
   bool QueueAnswer(const Directive& d);
   // From now on the clock stands at `time` (the `clock` directive).
   void FixClock(const ClockTime& time) { fixed_clock_ = time; }
+  // Set while the program starts, before the script's first directive.
+  void SetStartingUp(bool starting_up) { starting_up_ = starting_up; }
 
   MessageAnswer ShowMessage(MessageIcon icon, MessageButtons buttons, std::string_view caption,
                             std::string_view text) override;
@@ -36,7 +38,8 @@ class BatchPlatform : public Platform {
   // dialog's own check, shown as a "Validator" message box) or an OK that is
   // greyed leaves the dialog open for the next queued answer of the same
   // template; without one it is cancelled. Cancel restores the values. The
-  // About box needs no answer: unanswered, it closes with OK.
+  // About box shown at start-up needs no answer: unanswered, it closes with
+  // OK.
   bool RunDialog(const DialogTemplate& dialog, DialogValues& values) override;
   std::optional<std::string> ChooseFile(FileDialogKind kind, std::string_view start) override;
   std::optional<Rgb> ChooseColor(Rgb initial, std::array<Rgb, 16>& custom_colors) override;
@@ -83,6 +86,7 @@ class BatchPlatform : public Platform {
   std::deque<Queued<CommandId>> popups_;
   std::optional<std::string> clipboard_;
   std::optional<ClockTime> fixed_clock_;
+  bool starting_up_ = false;
 };
 
 }  // namespace vix

@@ -93,7 +93,9 @@ const std::unordered_map<std::string, BatchSession::Action>& BatchSession::Print
 }
 
 void BatchSession::Run(const std::vector<Directive>& script) {
+  platform_.SetStartingUp(true);
   main_->Start();
+  platform_.SetStartingUp(false);
   for (const Directive& d : script) {
     if (platform_.QueueAnswer(d)) continue;
     auto it = Actions().find(d.name);

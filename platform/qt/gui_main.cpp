@@ -15,6 +15,15 @@ int RunGui(int argc, char** argv) {
   MainFrame frame(platform, ConfigurationFilePath().string(), HelpFilePath(),
                   argc >= 2 ? argv[1] : "");
   platform.SetOwner(&frame);
+  MainWindow& main = frame.main();
+  platform.SetDialogFieldHooks(
+      {[&main](EditFieldState& field, char c, bool keypad) {
+         return main.DialogFieldTyped(field, c, keypad);
+       },
+       [&main](EditFieldState& field, std::string_view clipboard) {
+         main.DialogFieldPasted(field, clipboard);
+       },
+       [&main](bool shift) { main.DialogFieldMenu(shift); }});
   frame.show();
   frame.Start();
   return app.exec();

@@ -153,7 +153,10 @@ TEST(BatchPlatform, UnansweredQuestionsTakeTheirDefaults) {
   EXPECT_FALSE(b.platform.ChooseColor(MakeRgb(255, 255, 255), custom));
   EXPECT_FALSE(b.platform.ChooseFile(FileDialogKind::Open, "*.htm"));
   EXPECT_FALSE(b.platform.TrackPopupMenu("editmenu", {}));
+  // Only the About box of the start-up closes by itself.
   b.dialog.name = "About";
+  EXPECT_FALSE(b.platform.RunDialog(b.dialog, b.values));
+  b.platform.SetStartingUp(true);
   EXPECT_TRUE(b.platform.RunDialog(b.dialog, b.values));
   EXPECT_EQ(b.out.str(),
             "message none ok \"A\" \"t\" -> ok (unanswered)\n"
@@ -163,6 +166,7 @@ TEST(BatchPlatform, UnansweredQuestionsTakeTheirDefaults) {
             "color #ffffff -> cancel (unanswered)\n"
             "file open \"*.htm\" -> cancel (unanswered)\n"
             "popup editmenu -> cancel (unanswered)\n"
+            "dialog About \"Tabulka\" -> cancel (unanswered)\n"
             "dialog About \"Tabulka\" -> ok\n");
 }
 
