@@ -37,7 +37,14 @@ TextView::TextView(DocumentWindow& doc, Platform& platform, const AppSettings& s
 
 TextView::~TextView() { doc_.SetObserver(nullptr); }
 
+void TextView::SetWindowSize(int width, int height) {
+  SetClientSize(width - kScrollBarSize, height - kScrollBarSize);
+  window_size_ = {width, height};
+  doc_.SetWrapWidth(static_cast<std::uint16_t>(WrapColumns()));
+}
+
 void TextView::SetClientSize(int width, int height) {
+  window_size_.reset();
   client_width_ = std::max(0, width);
   client_height_ = std::max(0, height);
   doc_.SetWrapWidth(static_cast<std::uint16_t>(WrapColumns()));
@@ -46,10 +53,12 @@ void TextView::SetClientSize(int width, int height) {
 
 int TextView::VisibleLines() const {
   // The line at TopLine + VisibleLines is the last one wholly in view.
+  if (window_size_) return std::max(1, (window_size_->second + 3) / kCellHeight - 4);
   return std::max(1, (client_height_ - kViewMargin) / kCellHeight - 1);
 }
 
 int TextView::WrapColumns() const {
+  if (window_size_) return std::max(1, window_size_->first / kCellWidth - 5);
   return std::max(1, (client_width_ + kScrollBarSize) / kCellWidth - 5);
 }
 

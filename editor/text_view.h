@@ -48,6 +48,10 @@ class TextView : public DocumentObserver {
 
   // Size of the text area in pixels, without the scroll bars.
   void SetClientSize(int width, int height);
+  // The outer size of the document window instead, scroll bars included:
+  // visible lines and wrapping then follow the window's own arithmetic,
+  // (height + 3) div 16 - 4 lines and width div 8 - 5 columns.
+  void SetWindowSize(int width, int height);
   int ClientWidth() const { return client_width_; }
   int ClientHeight() const { return client_height_; }
   // Lines that scrolling keeps in view below the top line.
@@ -115,6 +119,8 @@ class TextView : public DocumentObserver {
   const AppSettings& settings_;
   const TagColors& colours_;
   int client_width_ = 640, client_height_ = 480;
+  // Set by SetWindowSize: the window's outer size.
+  std::optional<std::pair<int, int>> window_size_;
   int scroll_x_ = 0, scroll_y_ = 0;
   ScrollRanges ranges_;
   bool focused_ = false;

@@ -109,7 +109,7 @@ void BatchSession::Run(const std::vector<Directive>& script) {
 
 void BatchSession::DocumentCreated(int slot, TextView& view,
                                    const std::optional<WindowPlacement>&) {
-  view.SetClientSize(view_width_, view_height_);
+  view.SetWindowSize(view_width_, view_height_);
   Focus(slot);
 }
 
@@ -264,7 +264,7 @@ void BatchSession::Resize(const Directive& d) {
   view_width_ = static_cast<int>(d.Number(0));
   view_height_ = static_cast<int>(d.Number(1));
   for (int slot = 0; slot < DocumentTable::kSlots; ++slot)
-    if (TextView* view = main_->View(slot)) view->SetClientSize(view_width_, view_height_);
+    if (TextView* view = main_->View(slot)) view->SetWindowSize(view_width_, view_height_);
 }
 
 void BatchSession::Clipboard(const Directive& d) { platform_.SetClipboardText(d.Text(0)); }

@@ -17,6 +17,18 @@ TEST_F(ViewFixture, GridArithmetic) {
   EXPECT_EQ(view.Ranges(), (ScrollRanges{200, 3, 8, 4}));
 }
 
+TEST_F(ViewFixture, WindowSizeFollowsTheWindowArithmetic) {
+  struct Case {
+    int width, height, lines, columns;
+  } cases[] = {{640, 480, 26, 75}, {320, 480, 26, 35}, {640, 100, 2, 75}};
+  for (const auto& c : cases) {
+    view.SetWindowSize(c.width, c.height);
+    EXPECT_EQ(view.VisibleLines(), c.lines) << c.height;
+    EXPECT_EQ(view.WrapColumns(), c.columns) << c.width;
+    EXPECT_EQ(doc.WrapWidth(), c.columns);
+  }
+}
+
 TEST_F(ViewFixture, CaretScrollsRightAndBackInSteps) {
   SetText(std::string(300, 'x'), 0);
   doc.SetSelection(150, 150);
