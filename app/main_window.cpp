@@ -74,6 +74,12 @@ void MainWindow::SaveConfiguration() {
 
 bool MainWindow::CanClose() { return documents_.QueryClose(); }
 
+void MainWindow::CloseAll() {
+  if (!documents_.QueryClose()) return;
+  for (int slot = 0; slot < DocumentTable::kSlots; ++slot)
+    if (documents_.Document(slot)) documents_.DestroyDocument(slot);
+}
+
 void MainWindow::Finish() {
   SaveConfiguration();
   if (!help_file_.empty()) platform_.QuitHelp(help_file_);

@@ -56,6 +56,9 @@ class MainWindow : public HubHost, public DocumentTableHost {
   void ExecuteCommand(CommandId id);
   // The close query: every document in slot order must agree.
   bool CanClose();
+  // Close all (24338): the documents are asked in slot order, as by the
+  // close query; only when all agree are they all closed.
+  void CloseAll();
   // End of the run: writes the configuration and lets go of help.
   void Finish();
 

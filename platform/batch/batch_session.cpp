@@ -125,8 +125,7 @@ void BatchSession::FrameCommand(CommandId id) {
   if (id == 24340) {
     Quit();
   } else if (id == 24338) {
-    for (int slot = 0; slot < DocumentTable::kSlots; ++slot)
-      if (main_->documents().Document(slot) && !main_->documents().CloseDocument(slot)) return;
+    main_->CloseAll();
   }
 }
 

@@ -386,12 +386,7 @@ void MainFrame::FrameCommand(CommandId id) {
   if (auto it = kActions.find(id); it != kActions.end()) it->second(*this);
 }
 
-// Close all asks the documents in slot order and stops at the first one
-// that refuses, as the close query does.
-void MainFrame::CloseAll() {
-  for (int slot = 0; slot < DocumentTable::kSlots; ++slot)
-    if (main_->documents().Document(slot) && !main_->documents().CloseDocument(slot)) return;
-}
+void MainFrame::CloseAll() { main_->CloseAll(); }
 
 // Minimised documents line up along the bottom of the client.
 void MainFrame::ArrangeIcons() {
