@@ -29,16 +29,16 @@ const DialogTemplate& NewFileDialog() {
     DialogTemplate d;
     d.name = "newfile";
     d.caption = "Nový soubor";
-    d.width = 190;
+    d.width = 220;
     d.height = 96;
     d.controls = {
-        Control(997, ControlKind::Frame, "", 6, 6, 120, 84),
-        Control(101, ControlKind::Radio, "Použít &šablonu", 14, 14, 108, 12),
-        Control(102, ControlKind::Radio, "Vytvořit &základní strukturu", 14, 32, 108, 12),
-        Control(103, ControlKind::Radio, "Vytvořit odkaz na &rámce", 14, 50, 108, 12),
-        Control(104, ControlKind::Radio, "&Prázdný", 14, 68, 108, 12),
-        Control(kIdOk, ControlKind::Button, "OK", 134, 14, 50, 14),
-        Control(kIdCancel, ControlKind::Button, "Zrušit", 134, 34, 50, 14),
+        Control(997, ControlKind::Frame, "", 6, 6, 150, 84),
+        Control(101, ControlKind::Radio, "Použít &šablonu", 14, 14, 138, 12),
+        Control(102, ControlKind::Radio, "Vytvořit &základní strukturu", 14, 32, 138, 12),
+        Control(103, ControlKind::Radio, "Vytvořit odkaz na &rámce", 14, 50, 138, 12),
+        Control(104, ControlKind::Radio, "&Prázdný", 14, 68, 138, 12),
+        Control(kIdOk, ControlKind::Button, "OK", 164, 14, 50, 14),
+        Control(kIdCancel, ControlKind::Button, "Zrušit", 164, 34, 50, 14),
     };
     return d;
   }();
