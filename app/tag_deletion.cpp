@@ -109,9 +109,8 @@ void TagDeleter::Say(std::string_view text) {
 
 // Positions of the "<" and ">" around the caret, when it stands inside a tag.
 std::optional<std::pair<int, int>> TagDeleter::FindTagUnderCaret() const {
-  // A caret at the very start stands before any "<", never inside a tag.
-  const int s = doc_.SelStart();
-  if (s == 0) return std::nullopt;
+  // A caret at the very start counts as inside a tag that begins there.
+  const int s = std::max<int>(doc_.SelStart(), 1);
   int left = s - 1;
   while (left >= 0 && text_.At(left) != '<' && text_.At(left) != '>') --left;
   if (left < 0 || text_.At(left) != '<') return std::nullopt;

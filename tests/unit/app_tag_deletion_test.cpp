@@ -115,7 +115,6 @@ TEST_F(TagDeletionTest, CaretOutsideATagChangesNothing) {
   const std::pair<const char*, std::uint16_t> cases[] = {
       {"x<B>y</B>", 4},  // just after ">"
       {"x<B>y</B>", 1},  // just before "<"
-      {"<B>y</B>", 0},   // before the first "<" of the text
       {"<B x<I>y", 2},   // no ">" before the next "<"
       {"<B x", 2},       // no ">" at all
       {"", 0},
@@ -128,6 +127,12 @@ TEST_F(TagDeletionTest, CaretOutsideATagChangesNothing) {
     EXPECT_EQ(MessageTexts(), std::vector<std::string>{kNotOnTag}) << text;
     EXPECT_EQ(status.Text(), "kept");
   }
+}
+
+TEST_F(TagDeletionTest, CaretAtTheVeryStartIsInTheTagBeginningThere) {
+  Run("<B>y</B>", 0);
+  EXPECT_EQ(doc.Text(), "y");
+  EXPECT_TRUE(platform.messages.empty());
 }
 
 TEST_F(TagDeletionTest, MessagesStatusAndUndo) {
