@@ -144,7 +144,9 @@ void MainWindow::SaveAs(DocumentWindow& doc, LineEndStyle style) { files_.SaveAs
 
 void MainWindow::ToggleLineEndStyle(DocumentWindow& doc) {
   vix::ToggleLineEndStyle(doc);
+  // The status line shows the new format at once.
   status_state_ = 255;
+  if (status_hold_ == 0) UpdateStatus();
 }
 
 void MainWindow::DocumentWindowCreated(int slot, DocumentWindow& doc,

@@ -32,6 +32,7 @@
 namespace vix {
 
 class Platform;
+struct PopupMenu;
 
 // The frame of the program: owns the documents, the settings, the status
 // line and the command hub, routes every command and runs the timer tick.
@@ -161,6 +162,7 @@ class MainWindow : public HubHost, public DocumentTableHost {
   void ShowDocumentation();
   void ShowTip();
   void DeleteTagUnderCaret();
+  void ShowTagMenu(const PopupMenu& menu);
   void CheckDocument();
   void ToggleKeyboard(void (*toggle)(bool&, StatusLine&), bool& switch_on);
   void LoadConfiguration();

@@ -9,6 +9,7 @@
 #include "editor/search.h"
 #include "dialogs/about_dialog.h"
 #include "platform/platform.h"
+#include "resources/tag_popup_menus.h"
 
 namespace vix {
 namespace {
@@ -26,6 +27,8 @@ void MainWindow::BuildMainCommands() {
       {536, [this] { documents_.SaveAll(); }},
       {535, [this] { NextWindow(); }},
       {105, [this] { ShowTip(); }},
+      {113, [this] { ShowTagMenu(StylesMenu()); }},
+      {696, [this] { ShowTagMenu(FormsMenu()); }},
       {101, [this] { ShowDocumentation(); }},
       {697, [this] { DeleteTagUnderCaret(); }},
       {111, [this] { CheckDocument(); }},
@@ -71,6 +74,11 @@ void MainWindow::ExecuteCommand(CommandId id) {
     return;
   }
   hub_.Dispatch(id);
+}
+
+// The style and form buttons: the chosen item arrives as an ordinary command.
+void MainWindow::ShowTagMenu(const PopupMenu& menu) {
+  if (auto id = platform_.TrackPopupMenu(menu.name, menu.items)) ExecuteCommand(*id);
 }
 
 void MainWindow::DeleteTagUnderCaret() {

@@ -7,7 +7,7 @@
 namespace vix {
 namespace {
 
-constexpr int kHelpContents = 299, kHelpQuestions = 401;
+constexpr int kHelpContents = 299, kHelpQuestions = 401, kHelpJavaScript = 403;
 
 // A command on the active document; nothing without one.
 template <void (HubHost::*Action)(DocumentWindow&)>
@@ -35,6 +35,7 @@ const HubCommand kCarriedCommands[] = {
     {106, 106, &OnDocument<&HubHost::ToggleLineEndStyle>},
     {109, 109, &Help<kHelpContents>},
     {118, 118, &Help<kHelpQuestions>},
+    {736, 736, &Help<kHelpJavaScript>},
 };
 
 }  // namespace
