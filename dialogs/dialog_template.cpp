@@ -56,6 +56,19 @@ long DialogValues::Number(ControlId id) const {
   return std::strtol(t.c_str(), nullptr, 10);
 }
 
+ControlTemplate MakeControl(ControlId id, ControlKind kind, const char* label, int x, int y,
+                            int width, int height) {
+  ControlTemplate c;
+  c.id = id;
+  c.kind = kind;
+  c.label = label;
+  c.x = x;
+  c.y = y;
+  c.width = width;
+  c.height = height;
+  return c;
+}
+
 const ControlTemplate* DialogTemplate::FindControl(ControlId id) const {
   for (const auto& c : controls)
     if (c.id == id) return &c;

@@ -97,6 +97,10 @@ struct DialogTemplate {
   const ControlTemplate* FindControl(ControlId id) const;
 };
 
+// A control at a place, for templates written as lists of calls.
+ControlTemplate MakeControl(ControlId id, ControlKind kind, const char* label, int x, int y,
+                            int width, int height);
+
 // The refusal of a numeric range check: the field and the message text.
 struct RangeRefusal {
   ControlId id;

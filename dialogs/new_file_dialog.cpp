@@ -10,14 +10,7 @@ constexpr int kChoiceGroup = 1;
 
 ControlTemplate Control(ControlId id, ControlKind kind, const char* label, int x, int y, int width,
                         int height) {
-  ControlTemplate c;
-  c.id = id;
-  c.kind = kind;
-  c.label = label;
-  c.x = x;
-  c.y = y;
-  c.width = width;
-  c.height = height;
+  ControlTemplate c = MakeControl(id, kind, label, x, y, width, height);
   if (kind == ControlKind::Radio) c.group = kChoiceGroup;
   return c;
 }

@@ -10,18 +10,7 @@ constexpr ControlId kIdLabel = 0xFFFF;  // labels carry no value
 constexpr ControlId kIdFindPanel = 997;
 constexpr ControlId kIdGoToPanel = 999;
 
-ControlTemplate Control(ControlId id, ControlKind kind, const char* label, int x, int y, int width,
-                        int height) {
-  ControlTemplate c;
-  c.id = id;
-  c.kind = kind;
-  c.label = label;
-  c.x = x;
-  c.y = y;
-  c.width = width;
-  c.height = height;
-  return c;
-}
+constexpr auto Control = MakeControl;
 
 ControlTemplate Label(const char* text, int x, int y, int width) {
   return Control(kIdLabel, ControlKind::Static, text, x, y, width, 8);
