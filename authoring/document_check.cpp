@@ -1,5 +1,7 @@
 #include "authoring/document_check.h"
 
+#include "platform/busy_cursor.h"
+
 #include <algorithm>
 #include <array>
 #include <vector>
@@ -288,8 +290,10 @@ DocumentCheckResult CheckDocumentText(std::string_view text,
 std::optional<std::uint8_t> DocumentCheck(DocumentWindow& doc, Platform& platform,
                                           StatusLine& status) {
   status.ShowText(kProgressText);
-  const DocumentCheckResult result =
-      CheckDocumentText(doc.Text(), [&status](int percent) { status.ShowProgress(percent); });
+  const DocumentCheckResult result = [&] {
+    const BusyCursor busy(platform);
+    return CheckDocumentText(doc.Text(), [&status](int percent) { status.ShowProgress(percent); });
+  }();
   const bool problem = result.code != kOk;
   if (problem) {
     doc.SetSelection(result.position, result.position);

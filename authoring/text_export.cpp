@@ -1,5 +1,7 @@
 #include "authoring/text_export.h"
 
+#include "platform/busy_cursor.h"
+
 #include <algorithm>
 #include <filesystem>
 #include <functional>
@@ -117,6 +119,7 @@ void ExportToText(DocumentWindow* active, Platform& platform, StatusLine& status
   const std::optional<std::string> path = platform.ChooseFile(FileDialogKind::Save, "*.txt");
   if (!path || !AllowedToWrite(*path, platform)) return;
   status.ShowText("Export...");
+  const BusyCursor busy(platform);
   if (!WriteExport(*active, *path, platform, status))
     platform.ShowMessage(MessageIcon::Exclamation, MessageButtons::Ok, kExportCaption,
                          "Při exportu vznikla chyba");

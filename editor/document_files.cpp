@@ -6,6 +6,7 @@
 
 #include "dialogs/app_settings.h"
 #include "editor/atomic_file.h"
+#include "platform/busy_cursor.h"
 #include "furniture/status_line.h"
 #include "platform/platform.h"
 
@@ -142,6 +143,7 @@ void DocumentFiles::ShowProgress(std::uintmax_t done, std::uintmax_t total) {
 void DocumentFiles::ReadFile(DocumentWindow& doc) {
   const std::string name = doc.FileName();
   if (name.empty()) return;
+  const BusyCursor busy(doc.platform());
   status_.ShowText("Otevírání " + name + "...");
   std::error_code ec;
   const fs::file_status st = fs::status(name, ec);
@@ -212,6 +214,7 @@ void DocumentFiles::ReadUnixFile(DocumentWindow& doc, std::istream& in, std::uin
 }
 
 bool DocumentFiles::WriteFile(DocumentWindow& doc) {
+  const BusyCursor busy(doc.platform());
   const std::string& text = doc.Text();
   const bool unix_style = doc.Style() == LineEndStyle::Unix;
   status_.ShowText("Ukládání " + doc.FileName() + "...");

@@ -63,6 +63,9 @@ class Platform {
   virtual bool Associate(std::string_view key, std::string_view value) = 0;
   virtual bool ExitWindows() = 0;
 
+  // The hourglass while a long operation runs on the user-interface thread.
+  virtual void SetBusyCursor(bool on) = 0;
+
   // Keyboard lock states for the indicator panel.
   virtual bool CapsLockOn() = 0;
   virtual bool NumLockOn() = 0;

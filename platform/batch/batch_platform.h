@@ -60,6 +60,9 @@ class BatchPlatform : public Platform {
   bool Associate(std::string_view key, std::string_view value) override;
   bool ExitWindows() override;
 
+  // A transcript has no cursor to show.
+  void SetBusyCursor(bool) override {}
+
   bool CapsLockOn() override { return false; }
   bool NumLockOn() override { return false; }
 

@@ -137,7 +137,10 @@ MessageAnswer QtPlatform::ShowMessage(MessageIcon icon, MessageButtons buttons,
     box.addButton(row.qt)->setText(QString::fromUtf8(row.text));
   }
   box.setDefaultButton(ButtonOf(answers.front()).qt);
+  // A question in the middle of a long operation gets the ordinary pointer.
+  if (busy_depth_ > 0) QApplication::setOverrideCursor(Qt::ArrowCursor);
   box.exec();
+  if (busy_depth_ > 0) QApplication::restoreOverrideCursor();
   const QAbstractButton* clicked = box.clickedButton();
   for (MessageAnswer answer : answers)
     if (clicked && clicked == box.button(ButtonOf(answer).qt)) return answer;
@@ -233,6 +236,14 @@ bool QtPlatform::ExitWindows() {
   constexpr int kWaitMs = 5000;
   return loginctl.waitForFinished(kWaitMs) && loginctl.exitStatus() == QProcess::NormalExit &&
          loginctl.exitCode() == 0;
+}
+
+void QtPlatform::SetBusyCursor(bool on) {
+  if (on) {
+    if (busy_depth_++ == 0) QApplication::setOverrideCursor(Qt::WaitCursor);
+  } else if (busy_depth_ > 0 && --busy_depth_ == 0) {
+    QApplication::restoreOverrideCursor();
+  }
 }
 
 bool QtPlatform::CapsLockOn() { return Leds().CapsLockOn(); }

@@ -48,6 +48,7 @@ class QtPlatform : public Platform {
   bool Associate(std::string_view key, std::string_view value) override;
   bool ExitWindows() override;
 
+  void SetBusyCursor(bool on) override;
   bool CapsLockOn() override;
   bool NumLockOn() override;
 
@@ -57,6 +58,7 @@ class QtPlatform : public Platform {
   QWidget* owner_;
   std::unique_ptr<QTranslator> qt_czech_;
   DialogFieldHooks field_hooks_;
+  int busy_depth_ = 0;
   // A bare pattern opens the file dialog where the last one ended.
   std::string last_directory_;
   std::unique_ptr<HelpViewer> help_;

@@ -79,6 +79,8 @@ class FakePlatform : public Platform {
   void QuitHelp(std::string_view) override {}
   bool Associate(std::string_view, std::string_view) override { return true; }
   bool ExitWindows() override { return false; }
+  int busy_depth = 0;
+  void SetBusyCursor(bool on) override { busy_depth += on ? 1 : -1; }
   bool CapsLockOn() override { return false; }
   bool NumLockOn() override { return false; }
 };
