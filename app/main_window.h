@@ -163,6 +163,7 @@ class MainWindow : public HubHost, public DocumentTableHost {
   void ShowTip();
   void DeleteTagUnderCaret();
   void ShowTagMenu(const PopupMenu& menu);
+  void RepaintDocuments();
   void CheckDocument();
   void ToggleKeyboard(void (*toggle)(bool&, StatusLine&), bool& switch_on);
   void LoadConfiguration();

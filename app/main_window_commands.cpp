@@ -8,6 +8,8 @@
 #include "authoring/text_export.h"
 #include "editor/search.h"
 #include "dialogs/about_dialog.h"
+#include "dialogs/options_dialog.h"
+#include "dialogs/tag_colors_dialog.h"
 #include "platform/platform.h"
 #include "resources/tag_popup_menus.h"
 
@@ -40,7 +42,22 @@ void MainWindow::BuildMainCommands() {
          DialogValues values;
          platform_.RunDialog(AboutDialog(), values);
        }},
+      {107, [this] {
+         EditOptions(platform_, {config_.settings, config_.tag_colors, config_.custom_colors});
+         RepaintDocuments();
+       }},
+      {120, [this] {
+         if (EditTagColors(platform_, config_.tag_colors, config_.custom_colors))
+           config_.settings.colour_tags = true;
+         RepaintDocuments();
+       }},
   };
+}
+
+// The views read the settings and colours as they paint.
+void MainWindow::RepaintDocuments() {
+  for (int slot = 0; slot < DocumentTable::kSlots; ++slot)
+    if (TextView* view = View(slot)) view->RepaintRequested();
 }
 
 // Editing commands a document window answers while it has the focus.

@@ -48,7 +48,17 @@ class FakePlatform : public Platform {
     files.erase(files.begin());
     return f;
   }
-  std::optional<Rgb> ChooseColor(Rgb, std::array<Rgb, 16>&) override { return std::nullopt; }
+  // The colour picker: the colours it opened on, and the answers used front
+  // to back (none left, or nullopt: cancelled).
+  std::vector<Rgb> colors_offered;
+  std::vector<std::optional<Rgb>> colors;
+  std::optional<Rgb> ChooseColor(Rgb initial, std::array<Rgb, 16>&) override {
+    colors_offered.push_back(initial);
+    if (colors.empty()) return std::nullopt;
+    auto c = colors.front();
+    colors.erase(colors.begin());
+    return c;
+  }
   // Popup menus: the names shown, and the command chosen (none: dismissed).
   std::vector<std::string> menus_shown;
   std::optional<CommandId> menu_choice;

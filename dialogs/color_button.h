@@ -1,0 +1,17 @@
+#pragma once
+#include "dialogs/custom_colors.h"
+#include "dialogs/dialog_template.h"
+
+namespace vix {
+
+class Platform;
+
+// The colour a ColorButton shows: its own once defined, else its default.
+Rgb ShownColor(const ControlValue& button);
+
+// A left click on a ColorButton: the picker opens on the shown colour, which
+// also takes the first custom slot; a confirmed colour defines the button.
+// False when the picker was cancelled, which leaves the button as it was.
+bool PickButtonColor(ControlValue& button, Platform& platform, CustomColors& custom_colors);
+
+}  // namespace vix

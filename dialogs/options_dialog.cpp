@@ -1,0 +1,103 @@
+#include "dialogs/options_dialog.h"
+
+#include <array>
+#include <tuple>
+#include <vector>
+
+#include "dialogs/browser_path_choice.h"
+#include "dialogs/tag_colors_dialog.h"
+#include "platform/platform.h"
+
+namespace vix {
+namespace {
+
+constexpr ControlId kBrowser = 3;
+constexpr ControlId kTagColors = 4;
+constexpr ControlId kSwitchPanel = 998;
+constexpr ControlId kButtonPanel = 997;
+
+struct SwitchRow {
+  ControlId id;
+  const char* label;
+  bool AppSettings::*on;
+};
+
+// The check boxes in the order of the record.
+constexpr std::array<SwitchRow, 4> kSwitches = {{
+    {101, "Vytvářet &BAKy", &AppSettings::backup_files},
+    {102, "&Načíst okna z minulého spuštění", &AppSettings::reopen_windows},
+    {103, "&Formátovat (zalamovat) text", &AppSettings::wrap_text},
+    {104, "Barevné odlišení tagů", &AppSettings::colour_tags},
+}};
+
+constexpr int kRowTop = 14, kRowStep = 16;
+
+std::vector<ControlTemplate> Controls() {
+  std::vector<ControlTemplate> controls = {
+      {.id = kSwitchPanel, .kind = ControlKind::Frame, .x = 6, .y = 6, .width = 166, .height = 72},
+      {.id = kButtonPanel, .kind = ControlKind::Frame, .x = 178, .y = 6, .width = 62, .height = 72},
+  };
+  for (std::size_t i = 0; i < kSwitches.size(); ++i)
+    controls.push_back({.id = kSwitches[i].id,
+                        .kind = ControlKind::Check,
+                        .label = kSwitches[i].label,
+                        .x = 14,
+                        .y = kRowTop + kRowStep * static_cast<int>(i),
+                        .width = 130,
+                        .height = 10});
+  // "->" sits beside the last switch, the colouring it is about.
+  controls.push_back({.id = kTagColors,
+                      .kind = ControlKind::Button,
+                      .label = "->",
+                      .x = 148,
+                      .y = kRowTop + kRowStep * 3 - 1,
+                      .width = 18,
+                      .height = 12});
+  for (auto [id, label, y] : {std::tuple{kIdOk, "OK", 14}, std::tuple{kIdCancel, "Zrušit", 34},
+                              std::tuple{kBrowser, "Prohlížeč", 54}})
+    controls.push_back({.id = id,
+                        .kind = ControlKind::Button,
+                        .label = label,
+                        .x = 184,
+                        .y = y,
+                        .width = 50,
+                        .height = 14});
+  return controls;
+}
+
+}  // namespace
+
+DialogTemplate OptionsDialog(const OptionsTargets& targets) {
+  DialogTemplate d;
+  d.name = "options";
+  d.caption = "Volitelné parametry";
+  d.width = 246;
+  d.height = 84;
+  d.controls = Controls();
+  d.on_click = [targets](DialogValues&, ControlId id, Platform& platform) {
+    if (id == kBrowser)
+      ChooseBrowserPath(platform, targets.settings);
+    else if (id == kTagColors)
+      EditTagColors(platform, targets.tag_colors, targets.custom_colors);
+  };
+  return d;
+}
+
+DialogValues OptionsToValues(const AppSettings& settings) {
+  DialogValues values;
+  for (const SwitchRow& row : kSwitches) values.SetChecked(row.id, settings.*row.on);
+  return values;
+}
+
+void OptionsFromValues(const DialogValues& values, AppSettings& settings) {
+  for (const SwitchRow& row : kSwitches) settings.*row.on = values.Checked(row.id);
+}
+
+bool EditOptions(Platform& platform, const OptionsTargets& targets) {
+  DialogValues values = OptionsToValues(targets.settings);
+  if (!platform.RunDialog(OptionsDialog(targets), values)) return false;
+  OptionsFromValues(values, targets.settings);
+  return true;
+}
+
+}  // namespace vix

@@ -1,0 +1,114 @@
+#include "dialogs/tag_colors_dialog.h"
+
+#include <array>
+#include <tuple>
+#include <vector>
+
+#include "dialogs/color_button.h"
+#include "platform/platform.h"
+
+namespace vix {
+namespace {
+
+constexpr ControlId kStandard = 3;
+constexpr ControlId kPanel = 997;
+constexpr ControlId kLabel = 0xFFFF;  // labels carry no value
+
+struct ColorRow {
+  ControlId id;
+  const char* label;
+  Rgb TagColors::*color;
+};
+
+// One button per colour, in the order of TagColors.
+constexpr std::array<ColorRow, 6> kRows = {{
+    {101, "Text", &TagColors::text},
+    {102, "Tagy", &TagColors::tags},
+    {103, "Řetězce", &TagColors::strings},
+    {104, "Čísla", &TagColors::numbers},
+    {105, "Komentář", &TagColors::comment},
+    {106, "Blok", &TagColors::block},
+}};
+
+constexpr int kRowTop = 14, kRowStep = 16;
+
+std::vector<ControlTemplate> Controls() {
+  std::vector<ControlTemplate> controls = {
+      {.id = kPanel, .kind = ControlKind::Frame, .x = 6, .y = 6, .width = 110, .height = 104}};
+  for (std::size_t i = 0; i < kRows.size(); ++i) {
+    const int y = kRowTop + kRowStep * static_cast<int>(i);
+    controls.push_back({.id = kLabel,
+                        .kind = ControlKind::Static,
+                        .label = kRows[i].label,
+                        .x = 14,
+                        .y = y + 2,
+                        .width = 50,
+                        .height = 8});
+    controls.push_back({.id = kRows[i].id,
+                        .kind = ControlKind::ColorButton,
+                        .x = 70,
+                        .y = y,
+                        .width = 36,
+                        .height = 11});
+  }
+  for (auto [id, label, y] : {std::tuple{kIdOk, "OK", 14}, std::tuple{kIdCancel, "Zrušit", 32},
+                              std::tuple{kStandard, "Standard", 50}})
+    controls.push_back({.id = id,
+                        .kind = ControlKind::Button,
+                        .label = label,
+                        .x = 124,
+                        .y = y,
+                        .width = 50,
+                        .height = 14});
+  return controls;
+}
+
+bool IsColorButton(ControlId id) {
+  for (const ColorRow& row : kRows)
+    if (row.id == id) return true;
+  return false;
+}
+
+}  // namespace
+
+DialogTemplate TagColorsDialog(CustomColors& custom_colors) {
+  DialogTemplate d;
+  d.name = "tagscol";
+  d.caption = "Editační barvy";
+  d.width = 180;
+  d.height = 116;
+  d.controls = Controls();
+  d.on_click = [&custom_colors](DialogValues& values, ControlId id, Platform& platform) {
+    if (id == kStandard)
+      values = TagColorsToValues(TagColors{});
+    else if (IsColorButton(id))
+      PickButtonColor(values[id], platform, custom_colors);
+  };
+  return d;
+}
+
+DialogValues TagColorsToValues(const TagColors& colors) {
+  DialogValues values;
+  for (const ColorRow& row : kRows) {
+    ControlValue& button = values[row.id];
+    button.color = button.default_color = colors.*row.color;
+    button.defined = false;
+  }
+  return values;
+}
+
+TagColors TagColorsFromValues(const DialogValues& values) {
+  TagColors colors;
+  for (const ColorRow& row : kRows)
+    if (const ControlValue* button = values.Find(row.id)) colors.*row.color = ShownColor(*button);
+  return colors;
+}
+
+bool EditTagColors(Platform& platform, TagColors& colors, CustomColors& custom_colors) {
+  DialogValues values = TagColorsToValues(colors);
+  if (!platform.RunDialog(TagColorsDialog(custom_colors), values)) return false;
+  colors = TagColorsFromValues(values);
+  return true;
+}
+
+}  // namespace vix
