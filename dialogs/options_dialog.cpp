@@ -34,8 +34,8 @@ constexpr int kRowTop = 14, kRowStep = 16;
 
 std::vector<ControlTemplate> Controls() {
   std::vector<ControlTemplate> controls = {
-      {.id = kSwitchPanel, .kind = ControlKind::Frame, .x = 6, .y = 6, .width = 166, .height = 72},
-      {.id = kButtonPanel, .kind = ControlKind::Frame, .x = 178, .y = 6, .width = 62, .height = 72},
+      {.id = kSwitchPanel, .kind = ControlKind::Frame, .x = 6, .y = 6, .width = 186, .height = 72},
+      {.id = kButtonPanel, .kind = ControlKind::Frame, .x = 198, .y = 6, .width = 62, .height = 72},
   };
   for (std::size_t i = 0; i < kSwitches.size(); ++i)
     controls.push_back({.id = kSwitches[i].id,
@@ -43,13 +43,13 @@ std::vector<ControlTemplate> Controls() {
                         .label = kSwitches[i].label,
                         .x = 14,
                         .y = kRowTop + kRowStep * static_cast<int>(i),
-                        .width = 130,
+                        .width = 150,
                         .height = 10});
   // "->" sits beside the last switch, the colouring it is about.
   controls.push_back({.id = kTagColors,
                       .kind = ControlKind::Button,
                       .label = "->",
-                      .x = 148,
+                      .x = 168,
                       .y = kRowTop + kRowStep * 3 - 1,
                       .width = 18,
                       .height = 12});
@@ -58,7 +58,7 @@ std::vector<ControlTemplate> Controls() {
     controls.push_back({.id = id,
                         .kind = ControlKind::Button,
                         .label = label,
-                        .x = 184,
+                        .x = 204,
                         .y = y,
                         .width = 50,
                         .height = 14});
@@ -71,7 +71,7 @@ DialogTemplate OptionsDialog(const OptionsTargets& targets) {
   DialogTemplate d;
   d.name = "options";
   d.caption = "Volitelné parametry";
-  d.width = 246;
+  d.width = 266;
   d.height = 84;
   d.controls = Controls();
   d.on_click = [targets](DialogValues&, ControlId id, Platform& platform) {
