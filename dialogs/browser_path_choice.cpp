@@ -43,10 +43,6 @@ bool ChooseBrowserPath(Platform& platform, AppSettings& settings) {
     EnterDirectoryOf(settings.browser_path);
   const auto chosen = platform.ChooseFile(FileDialogKind::Open, kBrowserPattern);
   if (!chosen) return false;
-  if (chosen->size() > kBrowserPathLimit) {
-    platform.Beep();
-    return false;
-  }
   settings.browser_path = *chosen;
   return true;
 }

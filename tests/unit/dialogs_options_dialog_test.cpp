@@ -112,17 +112,13 @@ TEST(ChooseBrowserPath, LongStoredPathGivesTheStartDirectoryWhichIsRestored) {
   EXPECT_EQ(settings.browser_path, "/bin/other");
 }
 
-TEST(ChooseBrowserPath, PathTooLongToKeepIsRefused) {
+TEST(ChooseBrowserPath, ALongPathIsKeptWhole) {
   test::FakePlatform platform;
   AppSettings settings;
-  settings.browser_path = "/bin/firefox";
-  platform.files = {"/" + std::string(kBrowserPathLimit, 'x'),
-                    "/" + std::string(kBrowserPathLimit - 1, 'x')};
-  EXPECT_FALSE(ChooseBrowserPath(platform, settings));
-  EXPECT_EQ(platform.beeps, 1);
-  EXPECT_EQ(settings.browser_path, "/bin/firefox");
+  const std::string long_path = "/" + std::string(120, 'x');
+  platform.files = {long_path};
   EXPECT_TRUE(ChooseBrowserPath(platform, settings));
-  EXPECT_EQ(settings.browser_path.size(), kBrowserPathLimit);
+  EXPECT_EQ(settings.browser_path, long_path);
 }
 
 }  // namespace
