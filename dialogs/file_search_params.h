@@ -9,7 +9,7 @@ constexpr std::size_t kFileSearchSpecField = 13;
 constexpr std::size_t kFileSearchTextField = 31;
 
 // The last query of the file search dialog, kept across runs. The start
-// directory is a path (native bytes); the specification is a wildcard
+// directory is a path (native bytes); the file pattern is a wildcard
 // pattern and the text is searched for in files (cp1250).
 struct FileSearchParams {
   std::string start_directory;  // the user's home directory at first
