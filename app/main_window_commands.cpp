@@ -95,7 +95,8 @@ void MainWindow::ExecuteCommand(CommandId id) {
 
 // The style and form buttons: the chosen item arrives as an ordinary command.
 void MainWindow::ShowTagMenu(const PopupMenu& menu) {
-  if (auto id = platform_.TrackPopupMenu(menu.name, menu.items)) ExecuteCommand(*id);
+  if (auto id = platform_.TrackPopupMenu(menu.name, menu.items, menu.placement))
+    ExecuteCommand(*id);
 }
 
 void MainWindow::DeleteTagUnderCaret() {

@@ -54,7 +54,7 @@ void MouseEditing::LeftButtonUp() { view_.SetMouseCaptured(false); }
 
 std::optional<CommandId> RightButtonMenu(Platform& platform, bool shift) {
   const PopupMenu& menu = shift ? HotMenu() : EditMenu();
-  return platform.TrackPopupMenu(menu.name, menu.items);
+  return platform.TrackPopupMenu(menu.name, menu.items, menu.placement);
 }
 
 }  // namespace vix

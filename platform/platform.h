@@ -39,8 +39,9 @@ class Platform {
                                          std::array<Rgb, 16>& custom_colors) = 0;
 
   // Shows a popup menu by resource name; returns the command chosen.
-  virtual std::optional<CommandId> TrackPopupMenu(
-      std::string_view menu_name, const std::vector<MenuItem>& items) = 0;
+  virtual std::optional<CommandId> TrackPopupMenu(std::string_view menu_name,
+                                                  const std::vector<MenuItem>& items,
+                                                  const PopupPlacement& placement = {}) = 0;
 
   virtual void Beep() = 0;
 

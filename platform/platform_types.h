@@ -22,6 +22,18 @@ constexpr unsigned RedOf(Rgb c) { return c & 0xFF; }
 constexpr unsigned GreenOf(Rgb c) { return (c >> 8) & 0xFF; }
 constexpr unsigned BlueOf(Rgb c) { return (c >> 16) & 0xFF; }
 
+// Where a popup menu opens, in screen pixels.
+struct PopupPlacement {
+  enum class Anchor {
+    Cursor,          // top left at the mouse pointer
+    CursorCentred,   // centred horizontally on the pointer moved by (dx, dy)
+    FrameTopLeft,    // left edge dx right of the main window's, top dy below its top
+    FrameTopRight,   // right edge dx left of the main window's, top dy below its top
+  };
+  Anchor anchor = Anchor::Cursor;
+  int dx = 0, dy = 0;
+};
+
 // Wall clock with hundredths of a second, as the DOS clock gives it.
 struct ClockTime {
   int year = 1997, month = 1, day = 1;

@@ -5,6 +5,9 @@ namespace {
 
 MenuItem Item(const char* text, CommandId command) { return {text, command, 0, {}}; }
 
+// Both open centred on a point 80 pixels right of the click.
+constexpr PopupPlacement kRightOfClick{PopupPlacement::Anchor::CursorCentred, 80, 0};
+
 }  // namespace
 
 const PopupMenu& EditMenu() {
@@ -14,7 +17,8 @@ const PopupMenu& EditMenu() {
        Item("Výběr &barvy", 103), Item("&Zpět", 24325), Item("&Vyříznout", 24320),
        Item("&Kopírovat", 24321), Item("V&lepit", 24322), Item("&Smazat", 24323),
        Item("&Najdi", 24326), Item("&Zaměň", 24327), Item("&Další", 24328),
-       Item("&Jdi na řádek", 112)}};
+       Item("&Jdi na řádek", 112)},
+      kRightOfClick};
   return menu;
 }
 
@@ -35,7 +39,8 @@ const PopupMenu& HotMenu() {
         0,
         {Item("&&lt;", 551), Item("&&gt;", 552), Item("&&amp;", 553), Item("&&quot;", 554),
          Item("&&reg;", 533), Item("&&copy;", 542), Item("&&nbsp;", 555)}},
-       Item("Opakovat &poslední vkládání", 599)}};
+       Item("Opakovat &poslední vkládání", 599)},
+      kRightOfClick};
   return menu;
 }
 

@@ -2,6 +2,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/platform_types.h"
 #include "resources/menu_item.h"
 
 namespace vix {
@@ -11,6 +12,7 @@ namespace vix {
 struct PopupMenu {
   std::string_view name;
   std::vector<MenuItem> items;
+  PopupPlacement placement;
 };
 
 // "editmenu": window, browser, colour, undo, clipboard and search commands.

@@ -24,7 +24,9 @@ const PopupMenu& StylesMenu() {
                                Item("&Menší písmo (SMALL)", 663),
                                Item("D&olní index (SUB)", 664),
                                Item("&Horní index (SUP)", 665),
-                               Item("&Blikající text (BLINK)", 539)}};
+                               Item("&Blikající text (BLINK)", 539)},
+                              // below the top toolbar, at the left edge
+                              {PopupPlacement::Anchor::FrameTopLeft, 3, 71}};
   return menu;
 }
 
@@ -34,7 +36,9 @@ const PopupMenu& FormsMenu() {
       {Item("&Formulář (FORM)", 651), Item("&Text...", 652), Item("&Heslo", 653),
        Item("&Zaškrtávací políčko", 654), Item("&Přepínač", 655), Item("&Odeslat", 656),
        Item("&Vymazat", 657), Item("Výběr ze &seznamu", 658), Item("Textové pole (TEXT&AREA)", 659),
-       Item("Tlačítko &zpět", 667)}};
+       Item("Tlačítko &zpět", 667)},
+      // right-aligned near the right toolbar's form button
+      {PopupPlacement::Anchor::FrameTopRight, 53, 187}};
   return menu;
 }
 

@@ -180,7 +180,8 @@ std::optional<Rgb> BatchPlatform::ChooseColor(Rgb initial, std::array<Rgb, 16>&)
 
 // Only an item the menu shows in black can be chosen.
 std::optional<CommandId> BatchPlatform::TrackPopupMenu(std::string_view menu_name,
-                                                       const std::vector<MenuItem>& items) {
+                                                       const std::vector<MenuItem>& items,
+                                                       const PopupPlacement&) {
   std::optional<CommandId> chosen;
   Answered answered = popups_.empty() ? Answered::No : Answered::Yes;
   if (!popups_.empty()) {

@@ -43,8 +43,10 @@ class BatchPlatform : public Platform {
   bool RunDialog(const DialogTemplate& dialog, DialogValues& values) override;
   std::optional<std::string> ChooseFile(FileDialogKind kind, std::string_view start) override;
   std::optional<Rgb> ChooseColor(Rgb initial, std::array<Rgb, 16>& custom_colors) override;
+  // Where the menu would open does not show in a transcript.
   std::optional<CommandId> TrackPopupMenu(std::string_view menu_name,
-                                          const std::vector<MenuItem>& items) override;
+                                          const std::vector<MenuItem>& items,
+                                          const PopupPlacement& placement = {}) override;
   void Beep() override;
 
   bool ClipboardHasText() override { return clipboard_.has_value(); }

@@ -2,9 +2,11 @@
 #include <optional>
 #include <vector>
 
+#include "platform/platform_types.h"
 #include "resources/menu_item.h"
 
 class QMenu;
+class QRect;
 class QWidget;
 
 namespace vix {
@@ -13,8 +15,10 @@ namespace vix {
 // Each command's action carries its CommandId as data().
 void FillMenu(QMenu& menu, const std::vector<MenuItem>& items);
 
-// Shows the items as a popup menu at the mouse cursor; the command chosen,
-// or nothing when the menu was dismissed.
-std::optional<CommandId> RunPopupMenu(QWidget* parent, const std::vector<MenuItem>& items);
+// Shows the items as a popup menu where `placement` says; the command
+// chosen, or nothing when the menu was dismissed. `frame` is the main
+// window's rectangle on the screen, for the placements measured from it.
+std::optional<CommandId> RunPopupMenu(QWidget* parent, const std::vector<MenuItem>& items,
+                                      const PopupPlacement& placement, const QRect& frame);
 
 }  // namespace vix

@@ -171,8 +171,10 @@ std::optional<Rgb> QtPlatform::ChooseColor(Rgb initial, std::array<Rgb, 16>& cus
 }
 
 std::optional<CommandId> QtPlatform::TrackPopupMenu(std::string_view,
-                                                    const std::vector<MenuItem>& items) {
-  return RunPopupMenu(Parent(), items);
+                                                    const std::vector<MenuItem>& items,
+                                                    const PopupPlacement& placement) {
+  const QWidget* frame = owner_ ? owner_->window() : nullptr;
+  return RunPopupMenu(Parent(), items, placement, frame ? frame->frameGeometry() : QRect());
 }
 
 void QtPlatform::Beep() { QApplication::beep(); }

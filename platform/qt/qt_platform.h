@@ -31,7 +31,8 @@ class QtPlatform : public Platform {
   std::optional<std::string> ChooseFile(FileDialogKind kind, std::string_view start) override;
   std::optional<Rgb> ChooseColor(Rgb initial, std::array<Rgb, 16>& custom_colors) override;
   std::optional<CommandId> TrackPopupMenu(std::string_view menu_name,
-                                          const std::vector<MenuItem>& items) override;
+                                          const std::vector<MenuItem>& items,
+                                          const PopupPlacement& placement = {}) override;
   void Beep() override;
 
   // Document text goes out with LF line breaks and comes in with CR LF.

@@ -52,6 +52,11 @@ TEST_F(ViewFixture, RightClickShowsTheEditOrTheTagMenu) {
   EXPECT_EQ(RightButtonMenu(platform, false), 24321);
   EXPECT_EQ(RightButtonMenu(platform, true), 24321);
   EXPECT_EQ(platform.menus_shown, (std::vector<std::string>{"editmenu", "hotmenu"}));
+  // Both open centred on a point 80 pixels right of the click.
+  for (const PopupPlacement& p : platform.placements) {
+    EXPECT_EQ(p.anchor, PopupPlacement::Anchor::CursorCentred);
+    EXPECT_EQ(p.dx, 80);
+  }
 }
 
 TEST(PopupMenus, HoldTheirCommandsInOrder) {

@@ -62,9 +62,11 @@ class FakePlatform : public Platform {
   // Popup menus: the names shown, and the command chosen (none: dismissed).
   std::vector<std::string> menus_shown;
   std::optional<CommandId> menu_choice;
-  std::optional<CommandId> TrackPopupMenu(std::string_view name,
-                                          const std::vector<MenuItem>&) override {
+  std::vector<PopupPlacement> placements;
+  std::optional<CommandId> TrackPopupMenu(std::string_view name, const std::vector<MenuItem>&,
+                                          const PopupPlacement& placement = {}) override {
     menus_shown.push_back(std::string(name));
+    placements.push_back(placement);
     return menu_choice;
   }
   void Beep() override { ++beeps; }
