@@ -68,8 +68,8 @@ void DesktopEntryFields(Io& io, DesktopEntry& e) {
 template <class Io>
 void ConfigurationFields(Io& io, MainWindowAttributes& window, ConfigurationData& d) {
   MainWindowFields(io, window);
-  io.Byte(d.zy_swap);
-  io.Byte(d.czech_keyboard);
+  io.Byte(d.keyboard.zy_swap);
+  io.Byte(d.keyboard.czech_keyboard);
   io.Word(d.tip_number);
   StructureFields(io, d.structure);
   OptionFields(io, d.settings);

@@ -11,6 +11,7 @@
 #include "dialogs/file_search_params.h"
 #include "dialogs/structure_params.h"
 #include "dialogs/url_history.h"
+#include "editor/czech_keyboard.h"
 
 namespace vix {
 
@@ -46,8 +47,7 @@ struct ConfigurationData {
   // Empty when no file was read or it held no usable size: the main window
   // keeps its own placement then. Written as zeros when empty.
   std::optional<MainWindowAttributes> main_window;
-  bool zy_swap = false;
-  bool czech_keyboard = false;
+  KeyboardSwitches keyboard;
   std::uint16_t tip_number = kFirstTipNumber;
   StructureParams structure;
   AppSettings settings;  // including the browser path

@@ -18,7 +18,7 @@ void MainWindow::KeyUp(EditKey key, bool shift_physical, bool ctrl_physical) {
 void MainWindow::TypeCharacter(char c, int scan_code) {
   DocumentUi* ui = ActiveUi();
   if (!ui) return;
-  const auto translated = TranslateTypedChar(c, scan_code, keyboard_, dead_keys_);
+  const auto translated = TranslateTypedChar(c, scan_code, config_.keyboard, dead_keys_);
   if (!translated) return;  // a dead key waits for its letter
   ClearDeadKeys(dead_keys_);
   ui->keys.Character(*translated);
@@ -44,7 +44,7 @@ void MainWindow::RightClick(bool shift) {
 bool MainWindow::DialogFieldTyped(EditFieldState& field, char c, bool keypad) {
   const int scan_code = keypad ? kNoScanCode : MainRowScanCode(c);
   const TypedCharTranslator translate = [&](char typed) {
-    auto out = TranslateTypedChar(typed, scan_code, keyboard_, field_dead_keys_);
+    auto out = TranslateTypedChar(typed, scan_code, config_.keyboard, field_dead_keys_);
     if (out) ClearDeadKeys(field_dead_keys_);
     return out;
   };

@@ -45,7 +45,6 @@ void MainWindow::Start() {
 void MainWindow::LoadConfiguration() {
   config_ = ConfigurationFile(config_path_, platform_).Read();
   recent_.SetAll(config_.recent_files);
-  keyboard_ = {config_.zy_swap, config_.czech_keyboard};
   search_ = SearchRecord{};
   search_.search_text = config_.search_text;
   if (!config_.working_directory.empty()) {
@@ -58,8 +57,6 @@ void MainWindow::LoadConfiguration() {
 
 void MainWindow::SaveConfiguration() {
   config_.recent_files = recent_.All();
-  config_.zy_swap = keyboard_.zy_swap;
-  config_.czech_keyboard = keyboard_.czech_keyboard;
   config_.search_text = search_.search_text.substr(0, kSearchTextKept);
   std::error_code ec;
   config_.working_directory = std::filesystem::current_path(ec).string();
@@ -91,7 +88,6 @@ void MainWindow::SetFocusSlot(int slot) {
   if (TextView* v = View(old)) v->SetFocus(false);
   documents_.SetFocusSlot(slot);
   if (TextView* v = View(slot)) v->SetFocus(true);
-  window_bar_dirty_ = true;
 }
 
 TextView* MainWindow::View(int slot) const {
@@ -111,7 +107,7 @@ void MainWindow::SetDocumentCommands(bool on) {
   for (CommandId id : DocumentCommands()) EnableCommand(id, on);
   EnableCommand(kRepeatCommand, on && hub_.LastCommand() != 0);
   RebuildRecentFilesMenu();
-  for (auto [id, on] : KeyboardCheckMarks(keyboard_)) commands_.Check(id, on);
+  for (auto [id, on] : KeyboardCheckMarks(config_.keyboard)) commands_.Check(id, on);
   if (!tools_greyed_) {
     // vix behaves as the later Windows: the 3.1 accessories are grey.
     for (CommandId id : Windows31Tools()) EnableCommand(id, false);
@@ -155,7 +151,6 @@ void MainWindow::DocumentWindowCreated(int slot, DocumentWindow& doc,
                                             editor_state_);
   doc.SetObserver(&uis_[slot]->view);
   editor_state_.shift_down = false;
-  window_bar_dirty_ = true;
   frame_.DocumentCreated(slot, uis_[slot]->view, placement);
 }
 
@@ -164,7 +159,6 @@ void MainWindow::DocumentWindowDestroyed(int slot, DocumentWindow& doc) {
   frame_.DocumentDestroyed(slot);
   doc.SetObserver(nullptr);
   uis_[slot].reset();
-  window_bar_dirty_ = true;
 }
 
 void MainWindow::RebuildRecentFilesMenu() {

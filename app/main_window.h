@@ -98,11 +98,7 @@ class MainWindow : public HubHost, public DocumentTableHost {
   RecentFiles& recent() { return recent_; }
   CommandHub& hub() { return hub_; }
   AppSettings& settings() { return config_.settings; }
-  TagColors& colors() { return config_.tag_colors; }
   ConfigurationData& state() { return config_; }
-  KeyboardSwitches& keyboard() { return keyboard_; }
-  std::uint8_t& status_hold() { return status_hold_; }
-  std::uint8_t& status_state() { return status_state_; }
 
   // Greys or enables a command on the menu and the toolbars.
   void EnableCommand(CommandId id, bool on);
@@ -148,8 +144,6 @@ class MainWindow : public HubHost, public DocumentTableHost {
   // The I, C, N states of the indicator panel, as last drawn.
   IndicatorStates Indicators() const { return shown_indicators_; }
 
-  bool WindowBarDirty() const { return window_bar_dirty_; }
-  void ClearWindowBarDirty() { window_bar_dirty_ = false; }
 
  private:
   using Handler = std::function<void()>;
@@ -183,7 +177,6 @@ class MainWindow : public HubHost, public DocumentTableHost {
   ConfigurationData config_;
   SearchRecord search_;
   GoToLineRecord go_to_line_;
-  KeyboardSwitches keyboard_;
   CommandStates commands_;
   StatusLine status_;
   RecentFiles recent_;

@@ -36,8 +36,8 @@ void MainWindow::BuildMainCommands() {
       {111, [this] { CheckDocument(); }},
       {110, [this] { ExportToText(documents_.ActiveWindow(), platform_, status_); }},
       {112, [this] { GoToLineCommand(documents_.ActiveWindow(), go_to_line_); }},
-      {537, [this] { ToggleKeyboard(&ToggleZYSwap, keyboard_.zy_swap); }},
-      {538, [this] { ToggleKeyboard(&ToggleCzechKeyboard, keyboard_.czech_keyboard); }},
+      {537, [this] { ToggleKeyboard(&ToggleZYSwap, config_.keyboard.zy_swap); }},
+      {538, [this] { ToggleKeyboard(&ToggleCzechKeyboard, config_.keyboard.czech_keyboard); }},
       {501, [this] {
          DialogValues values;
          platform_.RunDialog(AboutDialog(), values);
@@ -118,7 +118,7 @@ void MainWindow::CheckDocument() {
 
 void MainWindow::ToggleKeyboard(void (*toggle)(bool&, StatusLine&), bool& switch_on) {
   toggle(switch_on, status_);
-  for (auto [id, on] : KeyboardCheckMarks(keyboard_)) commands_.Check(id, on);
+  for (auto [id, on] : KeyboardCheckMarks(config_.keyboard)) commands_.Check(id, on);
 }
 
 void MainWindow::NextWindow() {

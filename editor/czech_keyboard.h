@@ -13,6 +13,7 @@ class StatusLine;
 struct KeyboardSwitches {
   bool zy_swap = false;         // Y and Z exchanged, as on a Czech keyboard
   bool czech_keyboard = false;  // number row and "=" give Czech letters
+  bool operator==(const KeyboardSwitches&) const = default;
 };
 
 // Pending dead keys. Document windows share one of these; the dialog edit

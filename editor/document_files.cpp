@@ -174,17 +174,25 @@ void DocumentFiles::ReadFile(DocumentWindow& doc) {
   doc.RepaintAll();
 }
 
-void DocumentFiles::ReadDosFile(DocumentWindow& doc, std::istream& in, std::uintmax_t size) {
-  std::string piece(kDosReadPiece, '\0');
+bool DocumentFiles::InsertPieces(DocumentWindow& doc, std::istream& in, std::size_t piece_size,
+                                 std::uintmax_t size, const PieceConverter& convert) {
+  std::string piece(piece_size, '\0');
   std::uintmax_t done = 0;
-  bool refused = false;
-  while (!refused && in.read(piece.data(), kDosReadPiece).gcount() > 0) {
+  while (in.read(piece.data(), static_cast<std::streamsize>(piece_size)).gcount() > 0) {
     const std::size_t got = static_cast<std::size_t>(in.gcount());
     done += got;
-    std::string_view bytes(piece.data(), got);
-    refused = !doc.InsertText(bytes.substr(0, bytes.find('\0')));
+    const bool last = in.peek() == std::char_traits<char>::eof();
+    if (!doc.InsertText(convert(std::string_view(piece.data(), got), last))) return false;
     ShowProgress(done, size);
   }
+  return true;
+}
+
+void DocumentFiles::ReadDosFile(DocumentWindow& doc, std::istream& in, std::uintmax_t size) {
+  // Each piece ends at its first NUL.
+  const bool refused = !InsertPieces(doc, in, kDosReadPiece, size, [](std::string_view bytes, bool) {
+    return std::string(bytes.substr(0, bytes.find('\0')));
+  });
   doc.SetUntitled(false);
   doc.ClearModified();
   doc.SetSelection(0, 0);
@@ -195,17 +203,12 @@ void DocumentFiles::ReadDosFile(DocumentWindow& doc, std::istream& in, std::uint
 }
 
 void DocumentFiles::ReadUnixFile(DocumentWindow& doc, std::istream& in, std::uintmax_t size) {
-  std::string piece(kUnixReadPiece, '\0');
-  std::uintmax_t done = 0;
-  bool refused = false;
-  while (!refused && in.read(piece.data(), kUnixReadPiece).gcount() > 0) {
-    const std::size_t got = static_cast<std::size_t>(in.gcount());
-    done += got;
-    std::string converted = UnixToMemory(std::string_view(piece.data(), got));
-    if (in.peek() == std::char_traits<char>::eof()) DropTrailingLineEnds(converted);
-    refused = !doc.InsertText(converted);
-    ShowProgress(done, size);
-  }
+  const bool refused = !InsertPieces(doc, in, kUnixReadPiece, size,
+                                     [](std::string_view bytes, bool last) {
+                                       std::string converted = UnixToMemory(bytes);
+                                       if (last) DropTrailingLineEnds(converted);
+                                       return converted;
+                                     });
   if (refused) ShowIncompleteLoad(doc.platform(), doc.FileName());
   doc.SetUntitled(false);
   doc.ClearModified();

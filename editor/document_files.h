@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <iosfwd>
 #include <string>
 #include <string_view>
@@ -48,6 +49,11 @@ class DocumentFiles {
   bool ConfirmClose(DocumentWindow& doc);
 
  private:
+  // Reads the file in pieces, converts each (`last` for the final one) and
+  // inserts it at the caret; false once the text refuses a piece.
+  using PieceConverter = std::function<std::string(std::string_view piece, bool last)>;
+  bool InsertPieces(DocumentWindow& doc, std::istream& in, std::size_t piece_size,
+                    std::uintmax_t size, const PieceConverter& convert);
   void ReadDosFile(DocumentWindow& doc, std::istream& in, std::uintmax_t size);
   void ReadUnixFile(DocumentWindow& doc, std::istream& in, std::uintmax_t size);
   void ShowProgress(std::uintmax_t done, std::uintmax_t total);

@@ -193,24 +193,28 @@ void DoSearch(DocumentWindow& doc, const SearchRecord& record) {
   } while (replace_all);
 }
 
-void FindCommand(DocumentWindow* active, SearchRecord& record) {
+namespace {
+
+// The find or the replace dialog, then one pass with what it set.
+void SearchWithDialog(DocumentWindow* active, SearchRecord& record,
+                      bool (*edit)(Platform&, SearchRecord&), bool is_replace) {
   if (!active) return;
   active->HideCaret();
-  if (EditFind(active->platform(), record)) {
-    record.is_replace = false;
+  if (edit(active->platform(), record)) {
+    record.is_replace = is_replace;
     DoSearch(*active, record);
   }
   ShowCaretWithoutSelection(*active);
 }
 
+}  // namespace
+
+void FindCommand(DocumentWindow* active, SearchRecord& record) {
+  SearchWithDialog(active, record, &EditFind, false);
+}
+
 void ReplaceCommand(DocumentWindow* active, SearchRecord& record) {
-  if (!active) return;
-  active->HideCaret();
-  if (EditReplace(active->platform(), record)) {
-    record.is_replace = true;
-    DoSearch(*active, record);
-  }
-  ShowCaretWithoutSelection(*active);
+  SearchWithDialog(active, record, &EditReplace, true);
 }
 
 void FindNextCommand(DocumentWindow* active, const SearchRecord& record) {

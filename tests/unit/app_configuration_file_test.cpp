@@ -45,8 +45,8 @@ class ConfigurationFileTest : public ::testing::Test {
 ConfigurationData SampleData(int desktop_entries) {
   ConfigurationData d;
   d.main_window = MainWindowAttributes{0x14CF0000, 0x100, -4, 20, 640, 480};
-  d.zy_swap = true;
-  d.czech_keyboard = true;
+  d.keyboard.zy_swap = true;
+  d.keyboard.czech_keyboard = true;
   d.tip_number = 2017;
   d.structure.title = "Moje str\xE1nka";
   d.structure.base_font_size = 5;
