@@ -88,6 +88,12 @@ std::optional<RangeRefusal> CheckRanges(const DialogTemplate& dialog,
   return std::nullopt;
 }
 
+void ClearByRightClick(ControlValue& value) {
+  value.color = value.default_color;
+  value.text.clear();
+  value.defined = false;
+}
+
 void SelectRadio(const DialogTemplate& dialog, DialogValues& values, ControlId id) {
   const ControlTemplate* chosen = dialog.FindControl(id);
   if (!chosen) return;

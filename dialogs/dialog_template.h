@@ -111,6 +111,10 @@ struct RangeRefusal {
 std::optional<RangeRefusal> CheckRanges(const DialogTemplate& dialog,
                                         const DialogValues& values);
 
+// A right click on a ColorButton (back to its default colour, undefined) or
+// an ImageNameButton (no picture): how a dialog drops a value.
+void ClearByRightClick(ControlValue& value);
+
 // Switches a radio button on and the other buttons of its group off.
 void SelectRadio(const DialogTemplate& dialog, DialogValues& values, ControlId id);
 

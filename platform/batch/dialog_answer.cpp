@@ -56,8 +56,7 @@ bool SetColorButton(const ControlTemplate&, ControlValue& v, const DialogSetting
     v.color = s.color;
     v.defined = true;
   } else if (s.kind == SettingKind::RightClick) {
-    v.color = v.default_color;
-    v.defined = false;
+    ClearByRightClick(v);
   } else {
     return false;
   }
@@ -68,7 +67,7 @@ bool SetImageName(const ControlTemplate&, ControlValue& v, const DialogSetting& 
   if (s.kind == SettingKind::Text)
     v.text = s.text.substr(0, kImageNameLimit);
   else if (s.kind == SettingKind::RightClick)
-    v.text.clear();
+    ClearByRightClick(v);
   else
     return false;
   v.defined = !v.text.empty();

@@ -268,9 +268,7 @@ QWidget* TemplateDialog::CreateColorButton(const ControlTemplate& c) {
   swatch->on_press = [this, id](Qt::MouseButton button) {
     if (button == Qt::LeftButton) return Clicked(id);
     if (button != Qt::RightButton) return;
-    ControlValue& v = values_[id];
-    v.defined = false;
-    v.color = v.default_color;
+    ClearByRightClick(values_[id]);
     Changed(id);
   };
   return swatch;
@@ -283,8 +281,7 @@ QWidget* TemplateDialog::CreateImageName(const ControlTemplate& c) {
   field->on_press = [this, id](Qt::MouseButton button) {
     if (button == Qt::LeftButton) return Clicked(id);
     if (button != Qt::RightButton) return;
-    values_[id].text.clear();
-    values_[id].defined = false;
+    ClearByRightClick(values_[id]);
     Changed(id);
   };
   return field;
