@@ -1,8 +1,8 @@
 // vix: the desktop program, or `vix --batch SCRIPT [FILE]` headless.
 #include <string_view>
 
-#include "platform/batch/batch_runner.h"
-#include "platform/qt/gui_main.h"
+#include "frontends/batch/batch_runner.h"
+#include "frontends/qt/gui_main.h"
 
 int main(int argc, char** argv) {
   if (argc >= 2 && std::string_view(argv[1]) == "--batch") {

@@ -2,7 +2,7 @@
 #include <functional>
 #include <unordered_map>
 
-#include "app/command_id.h"
+#include "platform/command_id.h"
 
 namespace vix {
 

@@ -1,7 +1,7 @@
 #pragma once
 #include <vector>
 
-#include "app/command_id.h"
+#include "platform/command_id.h"
 
 namespace vix {
 

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "app/command_id.h"
+#include "platform/command_id.h"
 #include "app/configuration_data.h"
 #include "editor/document_window.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 #include <optional>
 
-#include "app/command_id.h"
+#include "platform/command_id.h"
 #include "app/document_table.h"
 #include "app/recent_files.h"
 

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "app/command_id.h"
+#include "platform/command_id.h"
 
 namespace vix {
 

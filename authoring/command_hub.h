@@ -3,7 +3,7 @@
 #include <span>
 #include <vector>
 
-#include "app/command_id.h"
+#include "platform/command_id.h"
 #include "authoring/hub_command.h"
 
 namespace vix {

@@ -1,5 +1,5 @@
 #pragma once
-#include "app/command_id.h"
+#include "platform/command_id.h"
 
 namespace vix {
 

@@ -3,7 +3,7 @@
 #include <optional>
 #include <utility>
 
-#include "app/command_id.h"
+#include "platform/command_id.h"
 
 namespace vix {
 

@@ -1,7 +1,7 @@
 #pragma once
 #include <cstdint>
 
-#include "app/command_id.h"
+#include "platform/command_id.h"
 #include "editor/editor_state.h"
 
 namespace vix {

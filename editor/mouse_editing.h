@@ -2,7 +2,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "app/command_id.h"
+#include "platform/command_id.h"
 
 namespace vix {
 

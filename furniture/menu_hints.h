@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "app/command_id.h"
+#include "platform/command_id.h"
 #include "resources/menu_item.h"
 
 namespace vix {

@@ -2,7 +2,7 @@
 #include <optional>
 #include <string>
 
-#include "app/command_id.h"
+#include "platform/command_id.h"
 #include "furniture/geometry.h"
 
 namespace vix {

@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "app/command_id.h"
+#include "platform/command_id.h"
 #include "furniture/docking.h"
 #include "furniture/geometry.h"
 #include "furniture/tool_tip.h"

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "app/command_id.h"
+#include "platform/command_id.h"
 #include "platform/platform_types.h"
 
 namespace vix {

@@ -3,7 +3,7 @@
 #include <span>
 #include <string_view>
 
-#include "app/command_id.h"
+#include "platform/command_id.h"
 
 namespace vix {
 

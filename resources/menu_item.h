@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "app/command_id.h"
+#include "platform/command_id.h"
 
 namespace vix {
 

@@ -7,7 +7,7 @@
 #include "editor/document_window.h"
 #include "editor/text_view.h"
 #include "qt_app.h"
-#include "platform/qt/document_view.h"
+#include "frontends/qt/document_view.h"
 #include "tests/unit/fake_platform.h"
 
 namespace vix {

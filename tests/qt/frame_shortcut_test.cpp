@@ -5,7 +5,7 @@
 
 #include "editor/document_window.h"
 #include "qt_app.h"
-#include "platform/qt/main_frame.h"
+#include "frontends/qt/main_frame.h"
 #include "tests/unit/fake_platform.h"
 #include "tests/unit/temp_dir.h"
 

@@ -1,4 +1,4 @@
-#include "platform/qt/qt_platform.h"
+#include "frontends/qt/qt_platform.h"
 
 #include <gtest/gtest.h>
 
@@ -13,8 +13,8 @@
 #include <filesystem>
 
 #include "editor/codepage.h"
-#include "platform/qt/desktop_association.h"
-#include "platform/qt/program_launch.h"
+#include "frontends/qt/desktop_association.h"
+#include "frontends/qt/program_launch.h"
 #include "tests/qt/qt_app.h"
 #include "tests/unit/temp_dir.h"
 

@@ -7,9 +7,9 @@
 #include <QMouseEvent>
 #include <QTimer>
 
-#include "platform/qt/color_swatch.h"
-#include "platform/qt/image_name_field.h"
-#include "platform/qt/template_dialog.h"
+#include "frontends/qt/color_swatch.h"
+#include "frontends/qt/image_name_field.h"
+#include "frontends/qt/template_dialog.h"
 #include "tests/qt/qt_app.h"
 #include "tests/unit/fake_platform.h"
 

@@ -1,4 +1,4 @@
-#include "platform/batch/batch_platform.h"
+#include "frontends/batch/batch_platform.h"
 
 #include <gtest/gtest.h>
 

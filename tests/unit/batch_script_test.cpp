@@ -1,4 +1,4 @@
-#include "platform/batch/batch_script.h"
+#include "frontends/batch/batch_script.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
-#include "platform/batch/transcript.h"
+#include "frontends/batch/transcript.h"
 
 #include <gtest/gtest.h>
 
-#include "platform/batch/batch_script.h"
+#include "frontends/batch/batch_script.h"
 
 namespace vix {
 namespace {

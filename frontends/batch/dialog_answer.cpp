@@ -1,0 +1,157 @@
+#include "frontends/batch/dialog_answer.h"
+
+#include <algorithm>
+#include <array>
+
+#include "editor/codepage.h"
+#include "platform/platform.h"
+
+namespace vix {
+namespace {
+
+// An image name holds at most this many characters.
+constexpr std::size_t kImageNameLimit = 100;
+
+using Setter = bool (*)(const ControlTemplate&, ControlValue&, const DialogSetting&);
+
+// A text field keeps what fits its capacity, as typing into it would.
+bool SetFieldText(const ControlTemplate& c, ControlValue& v, const DialogSetting& s) {
+  if (s.kind == SettingKind::Text)
+    v.text = s.text;
+  else if (s.kind == SettingKind::Number)
+    v.text = std::to_string(s.number);
+  else if (s.kind == SettingKind::Empty)
+    v.text.clear();
+  else
+    return false;
+  if (c.capacity > 0 && v.text.size() > std::size_t(c.capacity - 1)) v.text.resize(c.capacity - 1);
+  return true;
+}
+
+bool SetSwitch(const ControlTemplate&, ControlValue& v, const DialogSetting& s) {
+  if (s.kind != SettingKind::Number || (s.number != 0 && s.number != 1)) return false;
+  v.checked = s.number == 1;
+  return true;
+}
+
+// A list row is chosen by its index or by its text.
+bool SetListChoice(const ControlTemplate& c, ControlValue& v, const DialogSetting& s) {
+  std::vector<std::string> rows = v.items;
+  if (rows.empty())
+    for (const auto& item : c.items) rows.push_back(Utf8ToCp1250WithReferences(item));
+  long index = -1;
+  if (s.kind == SettingKind::Number) {
+    index = s.number;
+  } else if (s.kind == SettingKind::Text) {
+    auto it = std::find(rows.begin(), rows.end(), s.text);
+    index = it == rows.end() ? -1 : long(it - rows.begin());
+  }
+  if (index < 0 || index >= long(rows.size())) return false;
+  v.selected = int(index);
+  return true;
+}
+
+bool SetColorButton(const ControlTemplate&, ControlValue& v, const DialogSetting& s) {
+  if (s.kind == SettingKind::Color) {
+    v.color = s.color;
+    v.defined = true;
+  } else if (s.kind == SettingKind::RightClick) {
+    ClearByRightClick(v);
+  } else {
+    return false;
+  }
+  return true;
+}
+
+bool SetImageName(const ControlTemplate&, ControlValue& v, const DialogSetting& s) {
+  if (s.kind == SettingKind::Text)
+    v.text = s.text.substr(0, kImageNameLimit);
+  else if (s.kind == SettingKind::RightClick)
+    ClearByRightClick(v);
+  else
+    return false;
+  v.defined = !v.text.empty();
+  return true;
+}
+
+struct KindRow {
+  ControlKind kind;
+  const char* word;
+  Setter setter;  // null: a control that takes no value
+};
+
+// How a setting reaches each kind of control.
+constexpr std::array<KindRow, 12> kKinds = {{
+    {ControlKind::Static, "label", nullptr},
+    {ControlKind::Text, "text field", SetFieldText},
+    {ControlKind::Number, "numeric field", SetFieldText},
+    {ControlKind::OptionalNumber, "numeric field", SetFieldText},
+    {ControlKind::Check, "check box", SetSwitch},
+    {ControlKind::Radio, "radio button", SetSwitch},
+    {ControlKind::Combo, "combo box", SetFieldText},
+    {ControlKind::List, "list box", SetListChoice},
+    {ControlKind::Button, "button", nullptr},
+    {ControlKind::Frame, "frame", nullptr},
+    {ControlKind::ColorButton, "ColorButton", SetColorButton},
+    {ControlKind::ImageNameButton, "ImageNameButton", SetImageName},
+}};
+
+const KindRow& RowOf(ControlKind kind) {
+  return *std::find_if(kKinds.begin(), kKinds.end(), [&](const KindRow& r) { return r.kind == kind; });
+}
+
+std::string ValueWord(const DialogSetting& s) {
+  static constexpr std::array<const char*, 6> kWords = {"a text", "a number", "an empty value",
+                                                        "a colour", "a right click", "a click"};
+  return kWords.at(static_cast<std::size_t>(s.kind));
+}
+
+bool EndsDialog(ControlId id) { return id == kIdOk || id == kIdCancel; }
+
+// A click: switches change, buttons of every kind run the dialog's click rule.
+bool Click(const DialogTemplate& dialog, DialogValues& values, ControlId id, Platform& platform) {
+  ControlKind kind = dialog.FindControl(id)->kind;
+  if (kind == ControlKind::Check) {
+    values.SetChecked(id, !values.Checked(id));
+  } else if (kind == ControlKind::Radio) {
+    SelectRadio(dialog, values, id);
+  } else if ((kind == ControlKind::Button && !EndsDialog(id)) || kind == ControlKind::ColorButton ||
+             kind == ControlKind::ImageNameButton) {
+    if (dialog.on_click) dialog.on_click(values, id, platform);
+    return true;
+  } else {
+    return false;
+  }
+  if (dialog.on_change) dialog.on_change(values, id);
+  return true;
+}
+
+}  // namespace
+
+DialogAnswer MakeDialogAnswer(const Directive& d) {
+  DialogAnswer answer;
+  answer.line = d.line;
+  answer.name = d.Text(0);
+  for (std::size_t i = 1; i + 1 < d.Count(); ++i) answer.settings.push_back(d.arguments[i].setting);
+  answer.ok = d.Is(d.Count() - 1, "ok");
+  return answer;
+}
+
+void ApplySetting(const DialogTemplate& dialog, DialogValues& values, const DialogSetting& s,
+                  Platform& platform, int line) {
+  std::string control = "dialog " + dialog.name + ": control " + std::to_string(s.id);
+  const ControlTemplate* c = dialog.FindControl(s.id);
+  if (!c) throw ScriptError(line, "dialog " + dialog.name + " has no control " + std::to_string(s.id));
+  if (!values.Enabled(s.id)) throw ScriptError(line, control + " is disabled");
+  const KindRow& row = RowOf(c->kind);
+  std::string refusal = control + " (" + row.word + ") cannot take " + ValueWord(s);
+  if (s.kind == SettingKind::Click) {
+    if (!Click(dialog, values, s.id, platform)) throw ScriptError(line, refusal);
+    return;
+  }
+  if (!row.setter || !row.setter(*c, values[s.id], s)) throw ScriptError(line, refusal);
+  if (c->kind == ControlKind::Radio && values.Checked(s.id)) SelectRadio(dialog, values, s.id);
+  if (dialog.on_change) dialog.on_change(values, s.id);
+}
+
+}  // namespace vix

@@ -1,0 +1,32 @@
+#include "frontends/qt/gui_main.h"
+
+#include <QApplication>
+
+#include "app/config_location.h"
+#include "platform/program_paths.h"
+#include "frontends/qt/main_frame.h"
+#include "frontends/qt/qt_platform.h"
+
+namespace vix {
+
+int RunGui(int argc, char** argv) {
+  QApplication app(argc, argv);
+  QtPlatform platform;
+  MainFrame frame(platform, ConfigurationFilePath().string(), HelpFilePath(),
+                  argc >= 2 ? argv[1] : "");
+  platform.SetOwner(&frame);
+  MainWindow& main = frame.main();
+  platform.SetDialogFieldHooks(
+      {[&main](EditFieldState& field, char c, bool keypad) {
+         return main.DialogFieldTyped(field, c, keypad);
+       },
+       [&main](EditFieldState& field, std::string_view clipboard) {
+         main.DialogFieldPasted(field, clipboard);
+       },
+       [&main](bool shift) { main.DialogFieldMenu(shift); }});
+  frame.show();
+  frame.Start();
+  return app.exec();
+}
+
+}  // namespace vix
