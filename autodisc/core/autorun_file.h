@@ -19,6 +19,9 @@ struct AutorunEntry {
 // to open.
 AutorunEntry ReadAutorunEntry(const std::filesystem::path& root);
 
+// Longer lines are skipped unread: an "open=" line that long is no command anyone wrote.
+constexpr std::size_t kMaxAutorunLine = 4096;
+
 // The rest of the first line whose first five characters are "open=" in any case. A line with
 // blanks before the key does not count; sections do not matter. Lines may end in CR LF.
 std::optional<std::string> FindOpenCommand(std::istream& in);

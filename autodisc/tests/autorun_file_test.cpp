@@ -20,6 +20,17 @@ struct OpenLineCase {
   std::optional<std::string> command;
 };
 
+TEST(FindOpenCommand, SkipsLinesTooLongToBeACommand) {
+  const std::string huge(3 * kMaxAutorunLine, 'x');
+  const std::string longest = "open=" + std::string(kMaxAutorunLine - 5, 'y');
+  std::istringstream file(huge + "\r\nopen=" + huge + "\n" + longest + "\r\nopen=next.exe");
+  EXPECT_EQ(FindOpenCommand(file), longest.substr(5));
+  std::istringstream only_long("open=" + huge);
+  EXPECT_EQ(FindOpenCommand(only_long), std::nullopt);
+  std::istringstream with_nul(std::string("open=a\0b\n", 9));
+  EXPECT_EQ(FindOpenCommand(with_nul), std::string("a\0b", 3));
+}
+
 TEST(FindOpenCommand, TakesTheFirstLineStartingWithTheKeyInAnyCase) {
   const OpenLineCase cases[] = {
       {"OPEN=setup.exe", "setup.exe"},
