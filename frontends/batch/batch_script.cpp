@@ -370,13 +370,19 @@ std::optional<ClockTime> ParseClock(std::string_view date, std::string_view time
 }
 
 bool IsShortcut(std::string_view keys) {
-  for (std::string_view mod : {"Ctrl+", "Alt+", "Shift+"}) {
-    if (keys.size() > mod.size() && keys.substr(0, mod.size()) == mod)
-      return IsShortcut(keys.substr(mod.size()));
+  // Modifiers are stripped in a loop: a script line may hold any number.
+  for (bool stripped = true; stripped;) {
+    stripped = false;
+    for (std::string_view mod : {"Ctrl+", "Alt+", "Shift+"}) {
+      if (keys.size() > mod.size() && keys.starts_with(mod)) {
+        keys.remove_prefix(mod.size());
+        stripped = true;
+      }
+    }
   }
   if (keys.size() == 1) return keys[0] > ' ' && keys[0] < 0x7F;
   if (keys.size() >= 2 && keys[0] == 'F' && IsInteger(keys.substr(1)) && keys[1] != '-') {
-    long n = *ToNumber(keys.substr(1));
+    const long n = ToNumber(keys.substr(1)).value_or(0);
     return n >= 1 && n <= 12;
   }
   return Contains(kShortcutKeys, keys);

@@ -80,6 +80,7 @@ TEST(BatchScript, ErrorsNameTheLine) {
       {"command 99999999999999999999", "error 1: number out of range: 99999999999999999999"},
       {"key Left ctrl shift", "error 1: wrong arguments, expected key KEY [shift] [ctrl]"},
       {"shortcut Ctrl+", "error 1: wrong arguments, expected shortcut KEYS"},
+      {"shortcut F99999999999999999999", "error 1: wrong arguments, expected shortcut KEYS"},
       {"clock 2026-02-30 10:00:00", "error 1: wrong arguments, expected clock DATE TIME"},
       {"dialog nosuch ok", "error 1: wrong arguments, expected dialog DIALOG ID=VALUE... ok|cancel"},
       {"dialog goto 101=abc ok",
@@ -94,6 +95,12 @@ TEST(BatchScript, ErrorsNameTheLine) {
        "print file \"PATH\""},
   };
   for (const auto& c : cases) EXPECT_EQ(ErrorOf(c.script), c.report) << c.script;
+}
+
+TEST(BatchScript, ManyModifiersNeitherOverflowNorFail) {
+  std::string keys;
+  for (int i = 0; i < 30000; ++i) keys += "Ctrl+";
+  EXPECT_EQ(ErrorOf("shortcut " + keys + "B"), "no error");
 }
 
 }  // namespace
