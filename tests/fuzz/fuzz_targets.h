@@ -1,0 +1,16 @@
+#pragma once
+#include <string_view>
+
+namespace vix::fuzz {
+
+// The bodies of the fuzz targets. libFuzzer drives them with generated
+// inputs; the ordinary tests run them on the inputs kept under
+// tests/fuzz/regressions/<target>/. Each returns normally or aborts.
+
+// Decodes a configuration file; a file that decodes is encoded and decoded
+// again and must give the same settings.
+void FuzzConfiguration(std::string_view bytes);
+// Parses a batch script; a script error is an answer, anything else a fault.
+void FuzzScript(std::string_view script);
+
+}  // namespace vix::fuzz
