@@ -44,6 +44,13 @@ std::uint32_t ConfigFieldReader::Get(int byte_count) {
 }
 
 void ConfigFieldReader::Text(std::string& text, std::size_t size) {
+  // A field without its NUL holds at most size - 1 characters, as written;
+  // a longer text would not fit the field again.
+  std::string_view field = Take(size).substr(0, size - 1);
+  text = std::string(field.substr(0, field.find('\0')));
+}
+
+void ConfigFieldReader::Prefix(std::string& text, std::size_t size) {
   std::string_view field = Take(size);
   text = std::string(field.substr(0, field.find('\0')));
 }

@@ -58,7 +58,8 @@ class ConfigFieldReader {
   // The bytes of a field up to its first NUL (all of them when it has none).
   void Text(std::string& text, std::size_t size);
   void Path(std::string& path, std::size_t size) { Text(path, size); }
-  void Prefix(std::string& text, std::size_t size) { Text(text, size); }
+  // The kept prefix of a longer text fills its field; it needs no NUL.
+  void Prefix(std::string& text, std::size_t size);
 
   bool ok() const { return ok_; }
 

@@ -151,6 +151,18 @@ TEST_F(ConfigurationFileTest, OnlyTheFirst43BytesOfTheSearchTextAreKept) {
   EXPECT_EQ(Read().search_text, std::string(43, 'a'));
 }
 
+TEST_F(ConfigurationFileTest, AFieldWithoutItsNulKeepsWhatItsFieldCanHold) {
+  ASSERT_TRUE(Write(ConfigurationData()));
+  std::string bytes = Bytes();
+  // The structure title (41 bytes) follows the header field and the
+  // keyboard, tip and window words; fill it with no NUL at all.
+  const std::size_t title = bytes.find(std::string(41, '\0'), 37);
+  ASSERT_NE(title, std::string::npos);
+  bytes.replace(title, 41, std::string(41, 'T'));
+  SetBytes(bytes);
+  EXPECT_EQ(Read().structure.title, std::string(40, 'T'));
+}
+
 TEST_F(ConfigurationFileTest, WithReopenOffTheDesktopIsWrittenButNotRead) {
   ConfigurationData data = SampleData(3);
   data.settings.reopen_windows = false;
