@@ -25,7 +25,7 @@ MainWindow::MainWindow(Platform& platform, FrameView& frame, std::string config_
       toolbars_{Toolbar(ToolUpData(), DockSide::kTop, 1, hover_),
                 Toolbar(ToolLeftData(), DockSide::kLeft, 2, hover_),
                 Toolbar(ToolRightData(), DockSide::kRight, 3, hover_)},
-      menu_hints_(status_, platform_, status_hold_),
+      menu_hints_(status_, platform_, status_state_),
       caption_width_([](std::string_view text, bool bold) {
         return static_cast<int>(text.size()) * (bold ? 7 : 6);
       }) {
@@ -141,8 +141,8 @@ void MainWindow::SaveAs(DocumentWindow& doc, LineEndStyle style) { files_.SaveAs
 void MainWindow::ToggleLineEndStyle(DocumentWindow& doc) {
   vix::ToggleLineEndStyle(doc);
   // The status line shows the new format at once.
-  status_state_ = 255;
-  if (status_hold_ == 0) UpdateStatus();
+  status_state_.Invalidate();
+  if (!status_state_.Held()) UpdateStatus();
 }
 
 void MainWindow::DocumentWindowCreated(int slot, DocumentWindow& doc,

@@ -24,6 +24,7 @@
 #include "editor/text_view.h"
 #include "furniture/menu_hints.h"
 #include "furniture/status_line.h"
+#include "furniture/status_line_state.h"
 #include "furniture/status_panel.h"
 #include "furniture/tool_tip.h"
 #include "furniture/toolbar.h"
@@ -207,8 +208,7 @@ class MainWindow : public HubHost, public DocumentTableHost {
   std::unordered_map<CommandId, std::function<void(DocumentWindow&)>> document_commands_;
 
   std::uint32_t tick_count_ = 0;
-  std::uint8_t status_hold_ = 0;
-  std::uint8_t status_state_ = 255;
+  StatusLineState status_state_;
   bool window_bar_dirty_ = true;
   bool tools_greyed_ = false;
   // What the status line shows, to rewrite it only on change.

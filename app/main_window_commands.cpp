@@ -103,17 +103,17 @@ void MainWindow::DeleteTagUnderCaret() {
   DocumentWindow* doc = documents_.ActiveWindow();
   if (!doc) return;
   if (TagDeletion(*doc, platform_, status_) == StatusRefresh::AtNextTick) {
-    status_hold_ = 0;
-    status_state_ = 255;
+    status_state_.Release();
+    status_state_.Invalidate();
   }
 }
 
 void MainWindow::CheckDocument() {
   DocumentWindow* doc = documents_.ActiveWindow();
   if (!doc) return;
-  if (auto hold = DocumentCheck(*doc, platform_, status_)) status_hold_ = *hold;
+  if (auto hold = DocumentCheck(*doc, platform_, status_)) status_state_.Hold(*hold);
   // The progress text goes at the next tick, unless a problem is held.
-  status_state_ = 255;
+  status_state_.Invalidate();
 }
 
 void MainWindow::ToggleKeyboard(void (*toggle)(bool&, StatusLine&), bool& switch_on) {

@@ -12,7 +12,7 @@ void MainWindow::EnableCommand(CommandId id, bool on) {
 void MainWindow::ApplyToolbarAction(const ToolbarAction& action) {
   if (action.press_ended) {
     menu_hints_.ClearMenuOpen();
-    status_hold_ = 0;
+    status_state_.Release();
   }
   if (action.post) ExecuteCommand(*action.post);
 }

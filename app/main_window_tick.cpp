@@ -10,7 +10,6 @@ namespace {
 
 constexpr std::uint32_t kTipTick = 10;
 constexpr std::uint8_t kTipHoldTicks = 60;
-constexpr std::uint8_t kStateIdle = 254;
 
 }  // namespace
 
@@ -20,12 +19,9 @@ void MainWindow::Tick() {
   if (TextView* view = ActiveView()) view->CaretBlinkTick();
   UpdateCommandStates();
   if (tick_count_ == kTipTick) ShowTip();
-  if (status_hold_ > 0) {
-    --status_hold_;
-    return;
-  }
+  if (status_state_.CountDownHold()) return;
   if (ToolbarCaptured() && menu_hints_.MenuOpen()) {
-    status_state_ = 255;
+    status_state_.Invalidate();
     return;
   }
   UpdateStatus();
@@ -58,19 +54,19 @@ void MainWindow::ShowTip() {
   status_.Clear();
   status_.SetTextColor(MakeRgb(128, 0, 0));
   status_.ShowText(text);
-  status_hold_ = kTipHoldTicks;
+  status_state_.Hold(kTipHoldTicks);
 }
 
 void MainWindow::ShowIdleText() {
   status_.Clear();
   status_.ShowText(kIdleText);
-  status_state_ = kStateIdle;
+  status_state_.SetShown(StatusLineState::Shown::IdleText);
 }
 
 void MainWindow::UpdateStatus() {
   DocumentWindow* doc = documents_.ActiveWindow();
   if (!doc) {
-    if (status_state_ != kStateIdle) ShowIdleText();
+    if (status_state_.shown() != StatusLineState::Shown::IdleText) ShowIdleText();
     return;
   }
   const IndicatorStates indicators{editor_state_.insert_mode, platform_.CapsLockOn(),
@@ -80,10 +76,12 @@ void MainWindow::UpdateStatus() {
                  indicators.num_lock != shown_indicators_.num_lock;
   shown_indicators_ = indicators;
   indicators_shown_ = true;
-  const std::uint8_t style_state = doc->Style() == LineEndStyle::Dos ? 0 : 1;
-  if (style_state != status_state_) {
+  const StatusLineState::Shown info = doc->Style() == LineEndStyle::Dos
+                                          ? StatusLineState::Shown::DosInfo
+                                          : StatusLineState::Shown::UnixInfo;
+  if (info != status_state_.shown()) {
     changed = true;
-    status_state_ = style_state;
+    status_state_.SetShown(info);
   }
   const int kb = doc->GetTextLength() / 1000;
   if (changed || kb != shown_kb_) {

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "furniture/status_line.h"
+#include "furniture/status_line_state.h"
 #include "platform/platform.h"
 #include "resources/string_table.h"
 
@@ -77,8 +78,8 @@ std::string ItemHint(CommandId id) {
   return std::string(StringText(id));
 }
 
-MenuHints::MenuHints(StatusLine& status, Platform& platform, std::uint8_t& status_hold)
-    : status_(status), platform_(platform), status_hold_(status_hold) {}
+MenuHints::MenuHints(StatusLine& status, Platform& platform, StatusLineState& status_state)
+    : status_(status), platform_(platform), status_state_(status_state) {}
 
 void MenuHints::PopupSelected(CommandId first_item, std::size_t item_count) {
   ShowPopup(PopupHintFor(first_item, item_count));
@@ -101,7 +102,7 @@ void MenuHints::ItemSelected(CommandId id) {
 
 void MenuHints::MenuClosed() {
   menu_open_ = tracking_ = false;
-  status_hold_ = 0;
+  status_state_.Release();
 }
 
 void MenuHints::Show(const std::string& text) {

@@ -11,6 +11,7 @@ namespace vix {
 
 class Platform;
 class StatusLine;
+class StatusLineState;
 
 // The status-line hint for an opened popup, chosen by its first item's
 // command (0 when the first item is itself a popup or a line). `beep` is
@@ -30,13 +31,13 @@ std::string ItemHint(CommandId id);
 // highlighted goes to the status line as a hint.
 class MenuHints {
  public:
-  // `status_hold` is the main window's StatusHold counter.
-  MenuHints(StatusLine& status, Platform& platform, std::uint8_t& status_hold);
+  // `status_state` is the main window's: a closed menu releases its hold.
+  MenuHints(StatusLine& status, Platform& platform, StatusLineState& status_state);
 
   void PopupSelected(CommandId first_item, std::size_t item_count);
   void PopupSelected(const std::vector<MenuItem>& items);
   void ItemSelected(CommandId id);
-  // The menu closed: the flags and StatusHold are cleared, nothing is shown.
+  // The menu closed: the flags and the hold are cleared, nothing is shown.
   void MenuClosed();
   // Layout and the end of a toolbar press clear the menu-open flag.
   void ClearMenuOpen() { menu_open_ = false; }
@@ -54,7 +55,7 @@ class MenuHints {
 
   StatusLine& status_;
   Platform& platform_;
-  std::uint8_t& status_hold_;
+  StatusLineState& status_state_;
   bool menu_open_ = false;
   bool tracking_ = false;
 };

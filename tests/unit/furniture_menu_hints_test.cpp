@@ -2,6 +2,7 @@
 
 #include "furniture/menu_hints.h"
 #include "furniture/status_line.h"
+#include "furniture/status_line_state.h"
 #include "unit/fake_platform.h"
 
 namespace vix {
@@ -44,7 +45,8 @@ TEST(ItemHint, RecentFilesUserTagsAndTheStringTable) {
 TEST(MenuHints, FlagsAndStatusLineWhileBrowsingAMenu) {
   test::FakePlatform platform;
   StatusLine status;
-  std::uint8_t hold = 30;
+  StatusLineState hold;
+  hold.Hold(30);
   MenuHints hints(status, platform, hold);
   status.SetTextColor(MakeRgb(255, 0, 0));
   hints.ItemSelected(535);
@@ -58,7 +60,7 @@ TEST(MenuHints, FlagsAndStatusLineWhileBrowsingAMenu) {
   hints.MenuClosed();
   EXPECT_FALSE(hints.MenuOpen());
   EXPECT_FALSE(hints.Tracking());
-  EXPECT_EQ(hold, 0);
+  EXPECT_FALSE(hold.Held());
   EXPECT_EQ(status.Text(), "");
 }
 
