@@ -6,7 +6,7 @@
 #include <system_error>
 
 #include "app/configuration_format.h"
-#include "editor/atomic_file.h"
+#include "platform/file_system.h"
 #include "platform/platform.h"
 
 namespace vix {
@@ -52,9 +52,10 @@ bool ConfigurationFile::Write(const ConfigurationData& data) {
   std::vector<char> bytes = EncodeConfiguration(data);
   std::error_code ec;
   if (path_.has_parent_path()) std::filesystem::create_directories(path_.parent_path(), ec);
-  AtomicFile file(path_.string());
-  bool written = !ec && file.Open() && file.Write(std::string_view(bytes.data(), bytes.size())) &&
-                 file.Commit();
+  const std::unique_ptr<FileWriter> file =
+      ec ? nullptr : platform_.Files().OpenForReplacing(path_.string());
+  const bool written =
+      file && file->Write(std::string_view(bytes.data(), bytes.size())) && file->Commit();
   if (!written)
     platform_.ShowMessage(MessageIcon::Exclamation, MessageButtons::Ok, kWriteCaption, kWriteError);
   return written;

@@ -160,7 +160,7 @@ class MainWindow : public HubHost, public DocumentTableHost {
   void ShowTagMenu(const PopupMenu& menu);
   void RepaintDocuments();
   void CheckDocument();
-  void ToggleKeyboard(void (*toggle)(bool&, StatusLine&), bool& switch_on);
+  void ToggleKeyboard(StatusNotice (*toggle)(bool&), bool& switch_on);
   void LoadConfiguration();
   void SaveConfiguration();
   void UpdateCommandStates();

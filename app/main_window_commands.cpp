@@ -116,8 +116,10 @@ void MainWindow::CheckDocument() {
   status_state_.Invalidate();
 }
 
-void MainWindow::ToggleKeyboard(void (*toggle)(bool&, StatusLine&), bool& switch_on) {
-  toggle(switch_on, status_);
+void MainWindow::ToggleKeyboard(StatusNotice (*toggle)(bool&), bool& switch_on) {
+  const StatusNotice notice = toggle(switch_on);
+  status_.SetTextColor(notice.color);
+  status_.ShowText(notice.text);
   for (auto [id, on] : KeyboardCheckMarks(config_.keyboard)) commands_.Check(id, on);
 }
 

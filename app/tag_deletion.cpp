@@ -6,9 +6,9 @@
 #include <string>
 #include <string_view>
 
-#include "app/tag_classes.h"
 #include "app/tag_deletion_buffer.h"
 #include "editor/document_window.h"
+#include "editor/tag_classes.h"
 #include "furniture/status_line.h"
 #include "platform/platform.h"
 

@@ -6,8 +6,8 @@
 #include <array>
 #include <vector>
 
-#include "app/tag_classes.h"
 #include "editor/document_window.h"
+#include "editor/tag_classes.h"
 #include "furniture/status_line.h"
 #include "platform/platform.h"
 

@@ -5,13 +5,14 @@
 #include <algorithm>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 
 #include "authoring/plain_text_converter.h"
-#include "editor/atomic_file.h"
 #include "editor/document_window.h"
 #include "furniture/status_line.h"
+#include "platform/file_system.h"
 #include "platform/platform.h"
 
 namespace vix {
@@ -40,7 +41,7 @@ bool ForEachLine(const DocumentWindow& doc,
 // The output buffer: written to the file in blocks of kBlockSize bytes.
 class BlockWriter {
  public:
-  BlockWriter(AtomicFile& file, Platform& platform) : file_(file), platform_(platform) {}
+  BlockWriter(FileWriter& file, Platform& platform) : file_(file), platform_(platform) {}
 
   bool Put(std::string_view bytes) {
     while (!bytes.empty()) {
@@ -63,7 +64,7 @@ class BlockWriter {
   }
 
  private:
-  AtomicFile& file_;
+  FileWriter& file_;
   Platform& platform_;
   std::string buffer_;
 };
@@ -84,13 +85,13 @@ class ProgressShower {
 
 bool WriteExport(const DocumentWindow& doc, const std::string& path, Platform& platform,
                  StatusLine& status) {
-  AtomicFile file(path);
-  BlockWriter writer(file, platform);
-  if (!file.Open()) {
+  const std::unique_ptr<FileWriter> file = platform.Files().OpenForReplacing(path);
+  if (!file) {
     platform.ShowMessage(MessageIcon::Exclamation, MessageButtons::Ok, kExportCaption,
                          "Chyba při zápisu do souboru");
     return false;
   }
+  BlockWriter writer(*file, platform);
   ProgressShower progress(status);
   std::string line_output;
   PlainTextConverter converter(line_output);
@@ -102,7 +103,7 @@ bool WriteExport(const DocumentWindow& doc, const std::string& path, Platform& p
     return writer.Put(line_output);
   });
   // The last block, and the rename, make the export complete.
-  return converted && writer.Flush() && file.Commit();
+  return converted && writer.Flush() && file->Commit();
 }
 
 bool AllowedToWrite(const std::string& path, Platform& platform) {

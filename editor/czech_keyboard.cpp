@@ -1,6 +1,5 @@
 #include "editor/czech_keyboard.h"
 
-#include "furniture/status_line.h"
 
 namespace vix {
 namespace {
@@ -74,11 +73,6 @@ char ApplyDeadKey(char c, const DeadKeyState& state) {
   return c;
 }
 
-void ShowNotice(StatusLine& status, const char* text) {
-  status.SetTextColor(kNoticeColor);
-  status.ShowText(text);
-}
-
 }  // namespace
 
 int MainRowScanCode(char c) {
@@ -106,15 +100,15 @@ std::optional<char> TranslateTypedChar(char c, int scan_code, const KeyboardSwit
 
 void ClearDeadKeys(DeadKeyState& state) { state = DeadKeyState{}; }
 
-void ToggleZYSwap(bool& zy_swap, StatusLine& status) {
+StatusNotice ToggleZYSwap(bool& zy_swap) {
   zy_swap = !zy_swap;
-  ShowNotice(status,
-             zy_swap ? "Znaky Z-Y jsou nyní zaměněny..." : "Znaky Z-Y nejsou nyní zaměněny...");
+  return {zy_swap ? "Znaky Z-Y jsou nyní zaměněny..." : "Znaky Z-Y nejsou nyní zaměněny...",
+          kNoticeColor};
 }
 
-void ToggleCzechKeyboard(bool& czech_keyboard, StatusLine& status) {
+StatusNotice ToggleCzechKeyboard(bool& czech_keyboard) {
   czech_keyboard = !czech_keyboard;
-  ShowNotice(status, czech_keyboard ? "Čeština aktivována..." : "Čeština deaktivována...");
+  return {czech_keyboard ? "Čeština aktivována..." : "Čeština deaktivována...", kNoticeColor};
 }
 
 std::array<std::pair<CommandId, bool>, 2> KeyboardCheckMarks(const KeyboardSwitches& switches) {

@@ -3,11 +3,10 @@
 #include <optional>
 #include <utility>
 
+#include "editor/status_report.h"
 #include "platform/command_id.h"
 
 namespace vix {
-
-class StatusLine;
 
 // The two keyboard switches, kept with the settings; both off at first.
 struct KeyboardSwitches {
@@ -41,10 +40,10 @@ void ClearDeadKeys(DeadKeyState& state);
 constexpr CommandId kCmdZYSwap = 537;
 constexpr CommandId kCmdCzechKeyboard = 538;
 
-// The commands: flip a switch (wherever the settings keep it) and say so in
-// the status line.
-void ToggleZYSwap(bool& zy_swap, StatusLine& status);
-void ToggleCzechKeyboard(bool& czech_keyboard, StatusLine& status);
+// The commands: flip a switch (wherever the settings keep it) and return the
+// notice that says so on the status line.
+StatusNotice ToggleZYSwap(bool& zy_swap);
+StatusNotice ToggleCzechKeyboard(bool& czech_keyboard);
 // The check marks of the two menu items, to be set after each toggle.
 std::array<std::pair<CommandId, bool>, 2> KeyboardCheckMarks(const KeyboardSwitches& switches);
 

@@ -2,12 +2,13 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
+#include <memory>
 
 #include "dialogs/app_settings.h"
-#include "editor/atomic_file.h"
+#include "editor/reader_stream.h"
+#include "editor/status_report.h"
 #include "platform/busy_cursor.h"
-#include "furniture/status_line.h"
+#include "platform/file_system.h"
 #include "platform/platform.h"
 
 namespace vix {
@@ -94,6 +95,14 @@ bool IsBackupName(std::string_view name) {
   return ext == ".bak";
 }
 
+std::string ReadHead(FileReader& reader, std::uintmax_t size) {
+  ReaderStream in(reader);
+  std::string head(static_cast<std::size_t>(size), '\0');
+  in.read(head.data(), static_cast<std::streamsize>(head.size()));
+  head.resize(static_cast<std::size_t>(in.gcount()));
+  return head;
+}
+
 fs::path CanonicalPath(std::string_view name) {
   std::error_code ec;
   fs::path path = fs::weakly_canonical(fs::path(AbsoluteDocumentPath(name)), ec);
@@ -145,26 +154,26 @@ void DocumentFiles::ReadFile(DocumentWindow& doc) {
   if (name.empty()) return;
   const BusyCursor busy(doc.platform());
   status_.ShowText("Otevírání " + name + "...");
-  std::error_code ec;
-  const fs::file_status st = fs::status(name, ec);
-  if (st.type() == fs::file_type::not_found) {
+  FileSystem& files = doc.platform().Files();
+  const FileInfo info = files.Stat(name);
+  if (info.kind == FileKind::Missing) {
     doc.SetUntitled(false);  // the first save creates the file under this name
     return;
   }
-  std::ifstream in;
-  if (st.type() == fs::file_type::regular) in.open(name, std::ios::binary);
-  const std::uintmax_t size = in ? fs::file_size(name, ec) : 0;
-  if (!in || ec) {
+  // The head is read on its own: the stream cannot go back to the start.
+  std::unique_ptr<FileReader> head_reader, reader;
+  if (info.kind == FileKind::Regular) head_reader = files.OpenForReading(name);
+  if (head_reader) reader = files.OpenForReading(name);
+  if (!reader) {
     ShowMessage(doc.platform(), kOpenCaption, "Soubor " + name + " se nepodařilo otevřít.");
     doc.SetFileName("");
     doc.SetUntitled(true);
     return;
   }
-  std::string head(std::min<std::uintmax_t>(size, kDetectBytes), '\0');
-  in.read(head.data(), static_cast<std::streamsize>(head.size()));
-  head.resize(static_cast<std::size_t>(in.gcount()));
-  in.clear();
-  in.seekg(0);
+  const std::uintmax_t size = info.size;
+  const std::string head = ReadHead(*head_reader, std::min<std::uintmax_t>(size, kDetectBytes));
+  head_reader.reset();
+  ReaderStream in(*reader);
   doc.ClearText();
   if (DetectLineEndStyle(head) == LineEndStyle::Dos)
     ReadDosFile(doc, in, size);
@@ -221,17 +230,17 @@ bool DocumentFiles::WriteFile(DocumentWindow& doc) {
   const std::string& text = doc.Text();
   const bool unix_style = doc.Style() == LineEndStyle::Unix;
   status_.ShowText("Ukládání " + doc.FileName() + "...");
-  AtomicFile file(doc.FileName());
-  bool ok = file.Open();
+  const std::unique_ptr<FileWriter> file = doc.platform().Files().OpenForReplacing(doc.FileName());
+  bool ok = file != nullptr;
   for (std::size_t pos = 0; ok && pos < text.size();) {
     const std::size_t end = PieceEnd(text, pos);
     const std::string_view piece = std::string_view(text).substr(pos, end - pos);
-    ok = unix_style ? file.Write(MemoryToUnix(piece)) : file.Write(piece);
+    ok = unix_style ? file->Write(MemoryToUnix(piece)) : file->Write(piece);
     pos = end;
     ShowProgress(pos, text.size());
   }
-  if (ok && unix_style && NeedsFinalLf(text)) ok = file.Write("\n");
-  if (!ok || !file.Commit()) {
+  if (ok && unix_style && NeedsFinalLf(text)) ok = file->Write("\n");
+  if (!ok || !file->Commit()) {
     ShowMessage(doc.platform(), kWriteErrorCaption,
                 "Soubor se nepodařilo uložit celý. Uzavřete nepotřebné soubory nebo se pokuste "
                 "soubor zkrátit.");

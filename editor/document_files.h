@@ -10,7 +10,7 @@
 namespace vix {
 
 class Platform;
-class StatusLine;
+class StatusReport;
 struct AppSettings;
 
 // Reading a document from its file and writing it back, with the questions
@@ -21,7 +21,8 @@ struct AppSettings;
 // replace the file atomically: a failed write keeps the old content.
 class DocumentFiles {
  public:
-  DocumentFiles(StatusLine& status, const AppSettings& settings)
+  // `status` hears what a read or write is doing and how far it got.
+  DocumentFiles(StatusReport& status, const AppSettings& settings)
       : status_(status), settings_(settings) {}
 
   // Loads the document's named file. A name that does not exist yet leaves
@@ -58,7 +59,7 @@ class DocumentFiles {
   void ReadUnixFile(DocumentWindow& doc, std::istream& in, std::uintmax_t size);
   void ShowProgress(std::uintmax_t done, std::uintmax_t total);
 
-  StatusLine& status_;
+  StatusReport& status_;
   const AppSettings& settings_;
 };
 

@@ -5,13 +5,12 @@
 #include <string_view>
 
 #include "editor/document_observer.h"
+#include "editor/line_end_style.h"
 
 namespace vix {
 
 class Platform;
 struct AppSettings;
-
-enum class LineEndStyle { Dos, Unix };
 
 constexpr std::uint16_t kMaxTextLength = 64000;
 constexpr std::uint16_t kNoLine = 65535;

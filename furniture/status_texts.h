@@ -2,7 +2,7 @@
 #include <cstdint>
 #include <string>
 
-#include "editor/document_window.h"
+#include "editor/line_end_style.h"
 #include "platform/platform_types.h"
 
 namespace vix {

@@ -12,6 +12,7 @@ namespace vix {
 
 struct DialogTemplate;
 class DialogValues;
+class FileSystem;
 struct MenuItem;
 
 // Everything the core needs from the desktop: questions to the user, the
@@ -70,6 +71,9 @@ class Platform {
   // Keyboard lock states for the indicator panel.
   virtual bool CapsLockOn() = 0;
   virtual bool NumLockOn() = 0;
+
+  // Where documents, the configuration and exports are read and written.
+  virtual FileSystem& Files() = 0;
 };
 
 }  // namespace vix

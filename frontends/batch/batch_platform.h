@@ -8,6 +8,7 @@
 #include "frontends/batch/dialog_answer.h"
 #include "frontends/batch/transcript.h"
 #include "platform/platform.h"
+#include "platform/posix_file_system.h"
 
 namespace vix {
 
@@ -67,6 +68,7 @@ class BatchPlatform : public Platform {
 
   bool CapsLockOn() override { return false; }
   bool NumLockOn() override { return false; }
+  FileSystem& Files() override { return PosixFileSystem(); }
 
  private:
   struct QueuedMessage {

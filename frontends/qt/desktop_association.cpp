@@ -8,7 +8,7 @@
 #include <sstream>
 #include <vector>
 
-#include "editor/atomic_file.h"
+#include "platform/atomic_file.h"
 
 namespace vix {
 namespace {

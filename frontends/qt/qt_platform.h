@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/platform.h"
+#include "platform/posix_file_system.h"
 #include "frontends/qt/dialog_field_hooks.h"
 
 class QTranslator;
@@ -52,6 +53,7 @@ class QtPlatform : public Platform {
   void SetBusyCursor(bool on) override;
   bool CapsLockOn() override;
   bool NumLockOn() override;
+  FileSystem& Files() override { return PosixFileSystem(); }
 
  private:
   QWidget* Parent() const;

@@ -2,7 +2,6 @@
 
 #include "editor/codepage.h"
 #include "editor/czech_keyboard.h"
-#include "furniture/status_line.h"
 
 namespace vix {
 namespace {
@@ -62,9 +61,8 @@ TEST(CzechKeyboardTest, DocumentsAndDialogFieldsKeepTheirOwnDeadKeys) {
 
 TEST(CzechKeyboardTest, TogglesShowTheirStateAndCheckMarks) {
   KeyboardSwitches switches;
-  StatusLine status;
   struct Step {
-    void (*toggle)(bool&, StatusLine&);
+    StatusNotice (*toggle)(bool&);
     bool& setting;
     const char* text;
   } steps[] = {
@@ -74,9 +72,9 @@ TEST(CzechKeyboardTest, TogglesShowTheirStateAndCheckMarks) {
       {ToggleCzechKeyboard, switches.czech_keyboard, "Čeština deaktivována..."},
   };
   for (const Step& s : steps) {
-    s.toggle(s.setting, status);
-    EXPECT_EQ(status.Text(), s.text);
-    EXPECT_EQ(status.DrawnColor(), MakeRgb(128, 0, 0));
+    const StatusNotice notice = s.toggle(s.setting);
+    EXPECT_EQ(notice.text, s.text);
+    EXPECT_EQ(notice.color, MakeRgb(128, 0, 0));
   }
   switches.czech_keyboard = true;
   const auto marks = KeyboardCheckMarks(switches);

@@ -4,6 +4,7 @@
 
 #include "dialogs/dialog_template.h"
 #include "platform/platform.h"
+#include "platform/posix_file_system.h"
 
 namespace vix::test {
 
@@ -95,6 +96,9 @@ class FakePlatform : public Platform {
   void SetBusyCursor(bool on) override { busy_depth += on ? 1 : -1; }
   bool CapsLockOn() override { return false; }
   bool NumLockOn() override { return false; }
+  // The real files unless a test puts a failing double in their place.
+  FileSystem* file_system = &PosixFileSystem();
+  FileSystem& Files() override { return *file_system; }
 };
 
 }  // namespace vix::test

@@ -1,4 +1,4 @@
-#include "app/tag_classes.h"
+#include "editor/tag_classes.h"
 
 #include <algorithm>
 #include <array>

@@ -2,6 +2,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/file_system.h"
+
 namespace vix {
 
 // Replaces a file so that a failed write never loses its old content: the
@@ -11,10 +13,10 @@ namespace vix {
 // when the target is a symbolic link, the file it points to is replaced and
 // the link stays. Until Commit succeeds the target is untouched, and the
 // temporary file is removed when the write is abandoned.
-class AtomicFile {
+class AtomicFile : public FileWriter {
  public:
   explicit AtomicFile(std::string_view target);
-  ~AtomicFile();
+  ~AtomicFile() override;
   AtomicFile(const AtomicFile&) = delete;
   AtomicFile& operator=(const AtomicFile&) = delete;
 
@@ -22,9 +24,9 @@ class AtomicFile {
   // target exists and may not be written.
   bool Open();
   // Appends bytes; false on a write error, after which every call fails.
-  bool Write(std::string_view bytes);
+  bool Write(std::string_view bytes) override;
   // Flushes, closes and renames over the target; false on any failure.
-  bool Commit();
+  bool Commit() override;
 
  private:
   void Abandon();

@@ -1,0 +1,52 @@
+#pragma once
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string_view>
+
+namespace vix {
+
+// What a path names, links followed.
+enum class FileKind { Missing, Regular, Directory, Other };
+
+struct FileInfo {
+  FileKind kind = FileKind::Missing;
+  std::uintmax_t size = 0;  // bytes; 0 for anything but a regular file
+};
+
+// A file opened for reading, read once from its start.
+class FileReader {
+ public:
+  virtual ~FileReader() = default;
+  // Reads up to `size` bytes into `buffer`: the count read, 0 at the end of
+  // the file, nothing on a read error (after which every call fails).
+  virtual std::optional<std::size_t> Read(char* buffer, std::size_t size) = 0;
+};
+
+// A file being replaced as a whole. The file on disk keeps its old content
+// until Commit succeeds; a writer dropped before that leaves nothing behind.
+class FileWriter {
+ public:
+  virtual ~FileWriter() = default;
+  // Appends bytes; false on a write error, after which every call fails.
+  virtual bool Write(std::string_view bytes) = 0;
+  // Puts the new content in the file's place; false on any failure.
+  virtual bool Commit() = 0;
+};
+
+// The files the core reads and writes (documents, the configuration file,
+// exports). Both front ends hand out PosixFileSystem(); tests substitute
+// one that fails where they want it to.
+class FileSystem {
+ public:
+  virtual ~FileSystem() = default;
+  virtual FileInfo Stat(std::string_view path) = 0;
+  // Nothing when the file cannot be opened.
+  virtual std::unique_ptr<FileReader> OpenForReading(std::string_view path) = 0;
+  // Nothing when the replacement cannot be started: the directory refuses
+  // a new file, or the file exists and may not be written.
+  virtual std::unique_ptr<FileWriter> OpenForReplacing(std::string_view path) = 0;
+};
+
+}  // namespace vix
