@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/recent_files.h"
+#include "app/window_placement.h"
 #include "dialogs/new_file_dialog.h"
 #include "editor/document_files.h"
 #include "platform/platform.h"
@@ -14,19 +15,8 @@ constexpr const char* kOpenErrorCaption = "Vix - Chyba při otevírání";
 constexpr CommandId kBasicStructureCommand = 504;
 constexpr CommandId kFramesetCommand = 559;
 
-// Restored windows cascade by this step and start again after a few steps.
-constexpr int kCascadeStep = 22;
-constexpr int kCascadeWrap = 110;
-constexpr int kMaxCascadeShrink = 5;
-
 void ShowOpenError(Platform& platform, const char* text) {
   platform.ShowMessage(MessageIcon::Exclamation, MessageButtons::Ok, kOpenErrorCaption, text);
-}
-
-int WrapCascade(int position, int extent, int threshold) {
-  if (extent > threshold)
-    while (position >= kCascadeWrap) position -= kCascadeWrap;
-  return position;
 }
 
 }  // namespace
@@ -68,12 +58,7 @@ int DocumentTable::FreeSlot() const {
 
 std::optional<WindowPlacement> DocumentTable::RestorePlacement(int slot) const {
   if (restore_count_ == 0) return std::nullopt;
-  const int shrink =
-      static_cast<int>(std::min<std::size_t>(restore_count_, kMaxCascadeShrink)) * kCascadeStep;
-  const int start = slot * kCascadeStep + 1;
-  return WindowPlacement{WrapCascade(start, screen_width_, 180),
-                         WrapCascade(start, work_height_, 150), screen_width_ - shrink - 70,
-                         work_height_ - shrink - 84};
+  return RestoredWindowPlacement(slot, restore_count_, screen_width_, work_height_);
 }
 
 DocumentWindow* DocumentTable::Construct(std::string name) {

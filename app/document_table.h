@@ -8,6 +8,7 @@
 
 #include "platform/command_id.h"
 #include "app/configuration_data.h"
+#include "app/window_placement.h"
 #include "editor/document_window.h"
 
 namespace vix {
@@ -15,12 +16,6 @@ namespace vix {
 class DocumentFiles;
 class Platform;
 class RecentFiles;
-
-// Where a restored document window goes, in pixels of the MDI client.
-struct WindowPlacement {
-  int x = 0, y = 0, width = 0, height = 0;
-  bool operator==(const WindowPlacement&) const = default;
-};
 
 // What the document table needs from the main window and its front end.
 class DocumentTableHost {

@@ -83,6 +83,7 @@ void MainWindow::Finish() {
 }
 
 void MainWindow::SetFocusSlot(int slot) {
+  focus_history_.Focused(slot);
   const int old = documents_.ActiveDocument();
   if (old == slot) return;
   if (TextView* v = View(old)) v->SetFocus(false);
@@ -156,9 +157,13 @@ void MainWindow::DocumentWindowCreated(int slot, DocumentWindow& doc,
 
 void MainWindow::DocumentWindowDestroyed(int slot, DocumentWindow& doc) {
   if (documents_.ActiveDocument() == slot) documents_.SetFocusSlot(DocumentTable::kNoDocument);
+  const int next = focus_history_.Closed(slot);
   frame_.DocumentDestroyed(slot);
   doc.SetObserver(nullptr);
   uis_[slot].reset();
+  // The front end may have moved the focus itself while the window went.
+  if (documents_.ActiveDocument() == DocumentTable::kNoDocument && next != DocumentTable::kNoDocument)
+    frame_.ActivateDocument(next);
 }
 
 void MainWindow::RebuildRecentFilesMenu() {

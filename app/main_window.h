@@ -9,6 +9,7 @@
 #include "app/command_states.h"
 #include "app/configuration_data.h"
 #include "app/document_table.h"
+#include "app/focus_history.h"
 #include "app/frame_view.h"
 #include "app/recent_files.h"
 #include "authoring/command_hub.h"
@@ -64,7 +65,10 @@ class MainWindow : public HubHost, public DocumentTableHost {
   // End of the run: writes the configuration and lets go of help.
   void Finish();
 
-  // Focus: a document slot, or DocumentTable::kNoDocument.
+  // Focus: a document slot, or DocumentTable::kNoDocument. Front ends call
+  // it on every activation; when the window with the focus closes, the main
+  // window picks the next one (FocusHistory) and activates it through the
+  // FrameView.
   void SetFocusSlot(int slot);
 
   // Keyboard and mouse input for the document window with the focus.
@@ -183,6 +187,7 @@ class MainWindow : public HubHost, public DocumentTableHost {
   RecentFiles recent_;
   DocumentFiles files_;
   DocumentTable documents_;
+  FocusHistory focus_history_;
   CommandHub hub_;
   // The view and input handling of one open document.
   struct DocumentUi {

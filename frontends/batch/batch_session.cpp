@@ -113,11 +113,8 @@ void BatchSession::DocumentCreated(int slot, TextView& view,
   Focus(slot);
 }
 
-void BatchSession::DocumentDestroyed(int slot) {
-  std::erase(focus_order_, slot);
-  if (main_->FocusSlot() == slot || main_->FocusSlot() == DocumentTable::kNoDocument)
-    main_->SetFocusSlot(focus_order_.empty() ? DocumentTable::kNoDocument : focus_order_.back());
-}
+// The main window chooses the next focus itself.
+void BatchSession::DocumentDestroyed(int) {}
 
 void BatchSession::ActivateDocument(int slot) { Focus(slot); }
 
@@ -133,11 +130,7 @@ void BatchSession::RecentMenuChanged(const RecentMenuUpdate& update) {
   recent_menu_ = update.items;
 }
 
-void BatchSession::Focus(int slot) {
-  std::erase(focus_order_, slot);
-  if (slot != DocumentTable::kNoDocument) focus_order_.push_back(slot);
-  main_->SetFocusSlot(slot);
-}
+void BatchSession::Focus(int slot) { main_->SetFocusSlot(slot); }
 
 void BatchSession::Quit() {
   if (!main_->CanClose()) {

@@ -14,7 +14,7 @@
 namespace vix {
 
 // One run of a batch script: the main window without a screen, driven
-// directive by directive, with the focus kept here as the MDI client would.
+// directive by directive; the main window keeps the focus order.
 class BatchSession : public FrameView {
  public:
   BatchSession(std::ostream& out, std::string file);
@@ -86,8 +86,6 @@ class BatchSession : public FrameView {
   std::ostream& out_;
   BatchPlatform platform_;
   std::unique_ptr<MainWindow> main_;
-  // Most recently focused last; closing a window gives the focus back.
-  std::vector<int> focus_order_;
   std::vector<RecentMenuItem> recent_menu_;
   int view_width_ = 640, view_height_ = 480;
   bool quit_ = false;

@@ -10,6 +10,7 @@
 #include <QPainter>
 #include <QScreen>
 
+#include "app/window_placement.h"
 #include "furniture/docking.h"
 #include "frontends/qt/status_line_widget.h"
 #include "frontends/qt/window_bar_widget.h"
@@ -320,13 +321,10 @@ void MainFrame::DocumentCreated(int slot, TextView& view,
   sub->installEventFilter(this);
   views_[slot] = dv;
   subs_[slot] = sub;
-  if (placement) {
-    sub->setGeometry(placement->x, placement->y, placement->width, placement->height);
-  } else {
-    // New windows cascade from the top left, each a title bar further in.
-    const int step = (static_cast<int>(mdi_->subWindowList().size()) - 1) % 4 * 24;
-    sub->setGeometry(step, step, mdi_->width() * 3 / 4, mdi_->height() * 3 / 4);
-  }
+  const WindowPlacement at =
+      placement ? *placement
+                : NewWindowPlacement(main_->DocumentCount(), mdi_->width(), mdi_->height());
+  sub->setGeometry(at.x, at.y, at.width, at.height);
   sub->show();
   ActivateDocument(slot);
 }
@@ -341,13 +339,6 @@ void MainFrame::DocumentDestroyed(int slot) {
   mdi_->removeSubWindow(sub);
   sub->hide();
   sub->deleteLater();
-  if (main_->FocusSlot() != slot && main_->FocusSlot() != DocumentTable::kNoDocument) return;
-  const QList<QMdiSubWindow*> order = mdi_->subWindowList(QMdiArea::ActivationHistoryOrder);
-  const int next = order.isEmpty() ? DocumentTable::kNoDocument : SlotOf(order.back());
-  if (next == DocumentTable::kNoDocument)
-    main_->SetFocusSlot(DocumentTable::kNoDocument);
-  else
-    ActivateDocument(next);
 }
 
 void MainFrame::ActivateDocument(int slot) {
