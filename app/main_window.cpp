@@ -83,6 +83,9 @@ void MainWindow::Finish() {
 }
 
 void MainWindow::SetFocusSlot(int slot) {
+  // While a window goes, the front end's own focus moves are no choice of
+  // the user's: the focus history decides once it is gone.
+  if (window_closing_) return;
   focus_history_.Focused(slot);
   const int old = documents_.ActiveDocument();
   if (old == slot) return;
@@ -156,14 +159,16 @@ void MainWindow::DocumentWindowCreated(int slot, DocumentWindow& doc,
 }
 
 void MainWindow::DocumentWindowDestroyed(int slot, DocumentWindow& doc) {
-  if (documents_.ActiveDocument() == slot) documents_.SetFocusSlot(DocumentTable::kNoDocument);
+  const int focus = documents_.ActiveDocument();
+  if (focus == slot) documents_.SetFocusSlot(DocumentTable::kNoDocument);
   const int next = focus_history_.Closed(slot);
+  window_closing_ = true;
   frame_.DocumentDestroyed(slot);
+  window_closing_ = false;
   doc.SetObserver(nullptr);
   uis_[slot].reset();
-  // The front end may have moved the focus itself while the window went.
-  if (documents_.ActiveDocument() == DocumentTable::kNoDocument && next != DocumentTable::kNoDocument)
-    frame_.ActivateDocument(next);
+  const bool hand_over = focus == slot || focus == DocumentTable::kNoDocument;
+  if (hand_over && next != DocumentTable::kNoDocument) frame_.ActivateDocument(next);
 }
 
 void MainWindow::RebuildRecentFilesMenu() {

@@ -215,6 +215,7 @@ class MainWindow : public HubHost, public DocumentTableHost {
   std::uint32_t tick_count_ = 0;
   StatusLineState status_state_;
   bool window_bar_dirty_ = true;
+  bool window_closing_ = false;
   bool tools_greyed_ = false;
   // What the status line shows, to rewrite it only on change.
   int shown_kb_ = -1;

@@ -82,5 +82,26 @@ TEST_F(FrameTest, CloseAllStopsAtTheFirstDocumentThatRefuses) {
   EXPECT_EQ(frame.main().FocusSlot(), DocumentTable::kNoDocument);
 }
 
+// The MDI client follows the core's rules for where windows go and which
+// one has the focus after a close.
+TEST_F(FrameTest, WindowsCascadeAndAClosedWindowHandsTheFocusBack) {
+  DocumentTable& docs = frame.main().documents();
+  docs.CreateUntitled();
+  docs.CreateUntitled();
+  EXPECT_EQ(frame.View(1)->parentWidget()->pos(), QPoint(24, 24));
+  EXPECT_EQ(frame.View(2)->parentWidget()->pos(), QPoint(48, 48));
+
+  frame.ActivateDocument(0);
+  QApplication::processEvents();
+  docs.CloseDocument(0);
+  QApplication::processEvents();  // late focus events of the MDI client change nothing
+  EXPECT_EQ(frame.main().FocusSlot(), 2);
+  EXPECT_EQ(QApplication::focusWidget(), frame.View(2));
+  docs.CloseDocument(1);  // not the focused one: the focus stays
+  EXPECT_EQ(frame.main().FocusSlot(), 2);
+  docs.CloseDocument(2);
+  EXPECT_EQ(frame.main().FocusSlot(), DocumentTable::kNoDocument);
+}
+
 }  // namespace
 }  // namespace vix
