@@ -1,11 +1,12 @@
 #include "app/configuration_file.h"
 
-#include <fstream>
+#include <memory>
 #include <new>
 #include <string>
 #include <system_error>
 
 #include "app/configuration_format.h"
+#include "editor/reader_stream.h"
 #include "platform/file_system.h"
 #include "platform/platform.h"
 
@@ -32,8 +33,9 @@ void ConfigurationFile::ShowReadError(const char* text) {
 }
 
 ConfigurationData ConfigurationFile::Read() {
-  std::ifstream in(path_, std::ios::binary);
-  if (!in) return ConfigurationData{};
+  const std::unique_ptr<FileReader> reader = platform_.Files().OpenForReading(path_.string());
+  if (!reader) return ConfigurationData{};
+  ReaderStream in(*reader);
   try {
     // No valid file is longer, so a stray large file costs nothing.
     std::string bytes(kMaxConfigurationSize, '\0');
