@@ -37,7 +37,8 @@ class FailingFileSystem : public FileSystem {
  private:
   class Reader : public FileReader {
    public:
-    Reader(std::unique_ptr<FileReader> real, std::size_t left) : real_(std::move(real)), left_(left) {}
+    Reader(std::unique_ptr<FileReader> real, std::size_t left)
+        : real_(std::move(real)), left_(left) {}
     std::optional<std::size_t> Read(char* buffer, std::size_t size) override {
       if (left_ == 0) {
         // Only a file with more bytes fails here; at its end it just ends.
