@@ -20,7 +20,7 @@ struct Shape {
   std::string_view slots;
 };
 
-constexpr std::array<Shape, 27> kShapes = {{
+constexpr auto kShapes = std::to_array<Shape>({
     {"new", ""},
     {"open", "\"PATH\""},
     {"focus", "N|none"},
@@ -40,8 +40,9 @@ constexpr std::array<Shape, 27> kShapes = {{
     {"resize", "N N"},
     {"clipboard", "\"TEXT\""},
     {"quit", ""},
-    {"print", "text|selection|caption|modified|style|status|position|recent|menu|slots|bar|"
-              "lastcommand|undo|clipboard"},
+    {"print",
+     "text|selection|caption|modified|style|status|position|recent|menu|slots|bar|"
+     "lastcommand|undo|clipboard"},
     {"print", "enabled|checked N"},
     {"print", "file \"PATH\""},
     {"answer", "ok|yes|no|cancel"},
@@ -49,22 +50,22 @@ constexpr std::array<Shape, 27> kShapes = {{
     {"file", "\"PATH\"|cancel"},
     {"color", "#RRGGBB|cancel"},
     {"popup", "N|cancel"},
-}};
+});
 
 // Dialog templates a `dialog` answer may name (compared without regard to case).
-constexpr std::array<std::string_view, 21> kDialogNames = {
-    "LINKDIAL", "IMGDial", "fontdial", "StructDial", "newfile", "options", "tagscol",
-    "tabset",   "tredit",  "tdedit",   "TablePar",   "UList",   "OList",   "FormInput",
-    "Align",    "goto",    "32528",    "32529",      "FFDIAL",  "FFRESDIAL", "About"};
+constexpr auto kDialogNames = std::to_array<std::string_view>(
+    {"LINKDIAL", "IMGDial", "fontdial", "StructDial", "newfile", "options",   "tagscol",
+     "tabset",   "tredit",  "tdedit",   "TablePar",   "UList",   "OList",     "FormInput",
+     "Align",    "goto",    "32528",    "32529",      "FFDIAL",  "FFRESDIAL", "About"});
 
 // Keys of the `key` directive.
-constexpr std::array<std::string_view, 10> kKeyNames = {
-    "Left", "Right", "Up", "Down", "Home", "End", "PgUp", "PgDn", "Insert", "Delete"};
+constexpr auto kKeyNames = std::to_array<std::string_view>(
+    {"Left", "Right", "Up", "Down", "Home", "End", "PgUp", "PgDn", "Insert", "Delete"});
 
 // Named keys of a `shortcut`, besides single characters and F1..F12.
-constexpr std::array<std::string_view, 15> kShortcutKeys = {
-    "Enter", "Space", "Backspace", "Tab",  "Esc",    "Left", "Right", "Up",
-    "Down",  "Home",  "End",       "PgUp", "PgDn", "Insert", "Delete"};
+constexpr auto kShortcutKeys = std::to_array<std::string_view>(
+    {"Enter", "Space", "Backspace", "Tab", "Esc", "Left", "Right", "Up", "Down", "Home", "End",
+     "PgUp", "PgDn", "Insert", "Delete"});
 
 constexpr long kMaxUnsigned = 65535;
 
@@ -127,7 +128,8 @@ class LineReader {
     while (!AtTokenEnd() && line_[pos_] != '"') ++pos_;
     arg.text = std::string(line_.substr(start, pos_ - start));
     std::size_t eq = arg.text.find('=');
-    if (eq != std::string::npos && eq > 0 && std::all_of(arg.text.begin(), arg.text.begin() + eq, IsDigit))
+    if (eq != std::string::npos && eq > 0 &&
+        std::all_of(arg.text.begin(), arg.text.begin() + eq, IsDigit))
       return Setting(std::move(arg), eq);
     if (!AtTokenEnd()) Fail("unexpected '\"' in " + arg.text);
     if (IsInteger(arg.text)) {
@@ -187,7 +189,8 @@ class LineReader {
         auto cp = DecodeUtf8(line_, pos_);
         if (!cp) Fail("malformed UTF-8 in text");
         auto byte = UnicodeToCp1250(*cp);
-        if (!byte) Fail("character " + std::string(line_.substr(at, pos_ - at)) + " has no cp1250 form");
+        if (!byte)
+          Fail("character " + std::string(line_.substr(at, pos_ - at)) + " has no cp1250 form");
         out += static_cast<char>(*byte);
       }
     }
@@ -223,11 +226,13 @@ bool IsTime(std::string_view w) { return ParseClock("2000-01-01", w).has_value()
 bool AlternativeMatches(std::string_view alt, const Argument& a) {
   using K = ArgumentKind;
   if (alt == "N") return a.kind == K::Number && a.number >= 0 && a.number <= kMaxUnsigned;
-  if (alt == "X") return a.kind == K::Number && a.number >= -kMaxUnsigned && a.number <= kMaxUnsigned;
+  if (alt == "X")
+    return a.kind == K::Number && a.number >= -kMaxUnsigned && a.number <= kMaxUnsigned;
   if (alt == "\"TEXT\"") return a.kind == K::Text;
   if (alt == "\"PATH\"")
     return a.kind == K::Text && !a.text.empty() && a.text.find('\0') == std::string::npos;
-  if (alt == "\"DIGITS\"") return a.kind == K::Text && std::all_of(a.text.begin(), a.text.end(), IsDigit);
+  if (alt == "\"DIGITS\"")
+    return a.kind == K::Text && std::all_of(a.text.begin(), a.text.end(), IsDigit);
   if (alt == "DIALOG")
     return a.kind != K::Text && a.kind != K::Setting &&
            std::any_of(kDialogNames.begin(), kDialogNames.end(),
@@ -307,18 +312,17 @@ std::optional<Directive> ParseLine(std::string_view line, int number) {
 
 }  // namespace
 
-std::string ScriptError::Report() const {
-  return "error " + std::to_string(line_) + ": " + what();
-}
+std::string ScriptError::Report() const { return "error " + std::to_string(line_) + ": " + what(); }
 
 bool Directive::Is(std::size_t i, std::string_view word) const {
-  return i < arguments.size() && arguments[i].kind == ArgumentKind::Word && arguments[i].text == word;
+  return i < arguments.size() && arguments[i].kind == ArgumentKind::Word &&
+         arguments[i].text == word;
 }
 
 bool SameDialogName(std::string_view a, std::string_view b) {
   auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; };
-  return a.size() == b.size() &&
-         std::equal(a.begin(), a.end(), b.begin(), [&](char x, char y) { return lower(x) == lower(y); });
+  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(),
+                                            [&](char x, char y) { return lower(x) == lower(y); });
 }
 
 std::string Directive::Path(std::size_t i) const { return Cp1250ToUtf8(Text(i)); }

@@ -81,7 +81,7 @@ struct KindRow {
 };
 
 // How a setting reaches each kind of control.
-constexpr std::array<KindRow, 12> kKinds = {{
+constexpr auto kKinds = std::to_array<KindRow>({
     {ControlKind::Static, "label", nullptr},
     {ControlKind::Text, "text field", SetFieldText},
     {ControlKind::Number, "numeric field", SetFieldText},
@@ -94,15 +94,16 @@ constexpr std::array<KindRow, 12> kKinds = {{
     {ControlKind::Frame, "frame", nullptr},
     {ControlKind::ColorButton, "ColorButton", SetColorButton},
     {ControlKind::ImageNameButton, "ImageNameButton", SetImageName},
-}};
+});
 
 const KindRow& RowOf(ControlKind kind) {
-  return *std::find_if(kKinds.begin(), kKinds.end(), [&](const KindRow& r) { return r.kind == kind; });
+  return *std::find_if(kKinds.begin(), kKinds.end(),
+                       [&](const KindRow& r) { return r.kind == kind; });
 }
 
 std::string ValueWord(const DialogSetting& s) {
-  static constexpr std::array<const char*, 6> kWords = {"a text", "a number", "an empty value",
-                                                        "a colour", "a right click", "a click"};
+  static constexpr std::array<const char*, 6> kWords = {
+      "a text", "a number", "an empty value", "a colour", "a right click", "a click"};
   return kWords.at(static_cast<std::size_t>(s.kind));
 }
 
@@ -141,7 +142,8 @@ void ApplySetting(const DialogTemplate& dialog, DialogValues& values, const Dial
                   Platform& platform, int line) {
   std::string control = "dialog " + dialog.name + ": control " + std::to_string(s.id);
   const ControlTemplate* c = dialog.FindControl(s.id);
-  if (!c) throw ScriptError(line, "dialog " + dialog.name + " has no control " + std::to_string(s.id));
+  if (!c)
+    throw ScriptError(line, "dialog " + dialog.name + " has no control " + std::to_string(s.id));
   if (!values.Enabled(s.id)) throw ScriptError(line, control + " is disabled");
   const KindRow& row = RowOf(c->kind);
   std::string refusal = control + " (" + row.word + ") cannot take " + ValueWord(s);
