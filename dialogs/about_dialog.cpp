@@ -10,10 +10,10 @@ const DialogTemplate& AboutDialog() {
     d.width = 180;
     d.height = 90;
     d.controls = {
-        {.id = 101, .kind = ControlKind::Static, .label = kProductName, .x = 10, .y = 12, .width = 160, .height = 10},
-        {.id = 102, .kind = ControlKind::Static, .label = kProductVersion, .x = 10, .y = 26, .width = 160, .height = 10},
-        {.id = 103, .kind = ControlKind::Static, .label = "Editor zdrojového textu HTML", .x = 10, .y = 40, .width = 160, .height = 10},
-        {.id = kIdOk, .kind = ControlKind::Button, .label = "OK", .x = 65, .y = 66, .width = 50, .height = 14},
+        Label(kProductName, {10, 12, 160, 10}, 101),
+        Label(kProductVersion, {10, 26, 160, 10}, 102),
+        Label("Editor zdrojového textu HTML", {10, 40, 160, 10}, 103),
+        PushButton(kIdOk, "OK", {65, 66, 50, 14}),
     };
     return d;
   }();

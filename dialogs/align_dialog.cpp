@@ -8,7 +8,6 @@ namespace {
 constexpr ControlId kLeft = 101, kCenter = 102, kRight = 103;
 constexpr ControlId kPanel = 997;
 constexpr int kChoiceGroup = 1;
-constexpr ControlId kLabel = 0xFFFF;  // labels carry no value
 
 }  // namespace
 
@@ -20,52 +19,13 @@ const DialogTemplate& AlignDialog() {
     d.width = 150;
     d.height = 96;
     d.controls = {
-        {.id = kPanel, .kind = ControlKind::Frame, .x = 6, .y = 6, .width = 138, .height = 62},
-        {.id = kLabel,
-         .kind = ControlKind::Static,
-         .label = "Kam zarovnat",
-         .x = 12,
-         .y = 10,
-         .width = 120,
-         .height = 10},
-        {.id = kLeft,
-         .kind = ControlKind::Radio,
-         .label = "V&levo (standard)",
-         .x = 16,
-         .y = 24,
-         .width = 110,
-         .height = 10,
-         .group = kChoiceGroup},
-        {.id = kCenter,
-         .kind = ControlKind::Radio,
-         .label = "&Střed",
-         .x = 16,
-         .y = 38,
-         .width = 110,
-         .height = 10,
-         .group = kChoiceGroup},
-        {.id = kRight,
-         .kind = ControlKind::Radio,
-         .label = "V&pravo",
-         .x = 16,
-         .y = 52,
-         .width = 110,
-         .height = 10,
-         .group = kChoiceGroup},
-        {.id = kIdOk,
-         .kind = ControlKind::Button,
-         .label = "OK",
-         .x = 20,
-         .y = 76,
-         .width = 50,
-         .height = 14},
-        {.id = kIdCancel,
-         .kind = ControlKind::Button,
-         .label = "Zrušit",
-         .x = 80,
-         .y = 76,
-         .width = 50,
-         .height = 14},
+        Panel(kPanel, {6, 6, 138, 62}),
+        Label("Kam zarovnat", {12, 10, 120, 10}),
+        RadioButton(kLeft, "V&levo (standard)", {16, 24, 110, 10}, kChoiceGroup),
+        RadioButton(kCenter, "&Střed", {16, 38, 110, 10}, kChoiceGroup),
+        RadioButton(kRight, "V&pravo", {16, 52, 110, 10}, kChoiceGroup),
+        PushButton(kIdOk, "OK", {20, 76, 50, 14}),
+        PushButton(kIdCancel, "Zrušit", {80, 76, 50, 14}),
     };
     return d;
   }();

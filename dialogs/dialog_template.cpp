@@ -28,6 +28,18 @@ std::string RangeMessage(long min, long max) {
   return buf;
 }
 
+ControlTemplate Control(ControlId id, ControlKind kind, const char* label, Box box) {
+  ControlTemplate c;
+  c.id = id;
+  c.kind = kind;
+  c.label = label;
+  c.x = box.x;
+  c.y = box.y;
+  c.width = box.width;
+  c.height = box.height;
+  return c;
+}
+
 }  // namespace
 
 const ControlValue* DialogValues::Find(ControlId id) const {
@@ -56,18 +68,43 @@ long DialogValues::Number(ControlId id) const {
   return std::strtol(t.c_str(), nullptr, 10);
 }
 
-ControlTemplate MakeControl(ControlId id, ControlKind kind, const char* label, int x, int y,
-                            int width, int height) {
-  ControlTemplate c;
-  c.id = id;
-  c.kind = kind;
-  c.label = label;
-  c.x = x;
-  c.y = y;
-  c.width = width;
-  c.height = height;
+ControlTemplate Label(const char* text, Box box, ControlId id) {
+  return Control(id, ControlKind::Static, text, box);
+}
+
+ControlTemplate TextField(ControlId id, Box box, int capacity) {
+  ControlTemplate c = Control(id, ControlKind::Text, "", box);
+  c.capacity = capacity;
   return c;
 }
+
+ControlTemplate NumberField(ControlId id, Box box, int capacity, long min, long max) {
+  ControlTemplate c = Control(id, ControlKind::Number, "", box);
+  c.capacity = capacity;
+  c.min = min;
+  c.max = max;
+  return c;
+}
+
+ControlTemplate CheckBox(ControlId id, const char* text, Box box) {
+  return Control(id, ControlKind::Check, text, box);
+}
+
+ControlTemplate RadioButton(ControlId id, const char* text, Box box, int group) {
+  ControlTemplate c = Control(id, ControlKind::Radio, text, box);
+  c.group = group;
+  return c;
+}
+
+ControlTemplate PushButton(ControlId id, const char* text, Box box) {
+  return Control(id, ControlKind::Button, text, box);
+}
+
+ControlTemplate ColorButton(ControlId id, Box box) {
+  return Control(id, ControlKind::ColorButton, "", box);
+}
+
+ControlTemplate Panel(ControlId id, Box box) { return Control(id, ControlKind::Frame, "", box); }
 
 const ControlTemplate* DialogTemplate::FindControl(ControlId id) const {
   for (const auto& c : controls)
@@ -75,8 +112,7 @@ const ControlTemplate* DialogTemplate::FindControl(ControlId id) const {
   return nullptr;
 }
 
-std::optional<RangeRefusal> CheckRanges(const DialogTemplate& dialog,
-                                        const DialogValues& values) {
+std::optional<RangeRefusal> CheckRanges(const DialogTemplate& dialog, const DialogValues& values) {
   for (const auto& c : dialog.controls) {
     if (c.kind != ControlKind::Number && c.kind != ControlKind::OptionalNumber) continue;
     if (!values.Enabled(c.id)) continue;

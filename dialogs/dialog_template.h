@@ -97,9 +97,25 @@ struct DialogTemplate {
   const ControlTemplate* FindControl(ControlId id) const;
 };
 
-// A control at a place, for templates written as lists of calls.
-ControlTemplate MakeControl(ControlId id, ControlKind kind, const char* label, int x, int y,
-                            int width, int height);
+// A control's place and size in dialog units.
+struct Box {
+  int x = 0, y = 0, width = 0, height = 0;
+};
+
+// Labels carry no value, so they share one id unless something names them.
+constexpr ControlId kIdLabel = 0xFFFF;
+
+// One helper per kind of control, so that a template is a list of one call
+// per control. Texts are UTF-8; "&" marks the mnemonic.
+ControlTemplate Label(const char* text, Box box, ControlId id = kIdLabel);
+ControlTemplate TextField(ControlId id, Box box, int capacity);
+ControlTemplate NumberField(ControlId id, Box box, int capacity, long min, long max);
+ControlTemplate CheckBox(ControlId id, const char* text, Box box);
+ControlTemplate RadioButton(ControlId id, const char* text, Box box, int group);
+ControlTemplate PushButton(ControlId id, const char* text, Box box);
+ControlTemplate ColorButton(ControlId id, Box box);
+// A raised grey panel under the controls it frames.
+ControlTemplate Panel(ControlId id, Box box);
 
 // The refusal of a numeric range check: the field and the message text.
 struct RangeRefusal {

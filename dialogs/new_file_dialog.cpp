@@ -8,13 +8,6 @@ namespace {
 constexpr ControlId kFirstChoice = 101;
 constexpr int kChoiceGroup = 1;
 
-ControlTemplate Control(ControlId id, ControlKind kind, const char* label, int x, int y, int width,
-                        int height) {
-  ControlTemplate c = MakeControl(id, kind, label, x, y, width, height);
-  if (kind == ControlKind::Radio) c.group = kChoiceGroup;
-  return c;
-}
-
 }  // namespace
 
 const DialogTemplate& NewFileDialog() {
@@ -25,13 +18,13 @@ const DialogTemplate& NewFileDialog() {
     d.width = 220;
     d.height = 96;
     d.controls = {
-        Control(997, ControlKind::Frame, "", 6, 6, 150, 84),
-        Control(101, ControlKind::Radio, "Použít &šablonu", 14, 14, 138, 12),
-        Control(102, ControlKind::Radio, "Vytvořit &základní strukturu", 14, 32, 138, 12),
-        Control(103, ControlKind::Radio, "Vytvořit odkaz na &rámce", 14, 50, 138, 12),
-        Control(104, ControlKind::Radio, "&Prázdný", 14, 68, 138, 12),
-        Control(kIdOk, ControlKind::Button, "OK", 164, 14, 50, 14),
-        Control(kIdCancel, ControlKind::Button, "Zrušit", 164, 34, 50, 14),
+        Panel(997, {6, 6, 150, 84}),
+        RadioButton(101, "Použít &šablonu", {14, 14, 138, 12}, kChoiceGroup),
+        RadioButton(102, "Vytvořit &základní strukturu", {14, 32, 138, 12}, kChoiceGroup),
+        RadioButton(103, "Vytvořit odkaz na &rámce", {14, 50, 138, 12}, kChoiceGroup),
+        RadioButton(104, "&Prázdný", {14, 68, 138, 12}, kChoiceGroup),
+        PushButton(kIdOk, "OK", {164, 14, 50, 14}),
+        PushButton(kIdCancel, "Zrušit", {164, 34, 50, 14}),
     };
     return d;
   }();

@@ -1,7 +1,6 @@
 #include "dialogs/options_dialog.h"
 
 #include <array>
-#include <tuple>
 #include <vector>
 
 #include "dialogs/browser_path_choice.h"
@@ -32,36 +31,23 @@ constexpr std::array<SwitchRow, 4> kSwitches = {{
 
 constexpr int kRowTop = 14, kRowStep = 16;
 
+int RowY(std::size_t row) { return kRowTop + kRowStep * static_cast<int>(row); }
+
 std::vector<ControlTemplate> Controls() {
   std::vector<ControlTemplate> controls = {
-      {.id = kSwitchPanel, .kind = ControlKind::Frame, .x = 6, .y = 6, .width = 186, .height = 72},
-      {.id = kButtonPanel, .kind = ControlKind::Frame, .x = 198, .y = 6, .width = 62, .height = 72},
+      Panel(kSwitchPanel, {6, 6, 186, 72}),
+      Panel(kButtonPanel, {198, 6, 62, 72}),
   };
   for (std::size_t i = 0; i < kSwitches.size(); ++i)
-    controls.push_back({.id = kSwitches[i].id,
-                        .kind = ControlKind::Check,
-                        .label = kSwitches[i].label,
-                        .x = 14,
-                        .y = kRowTop + kRowStep * static_cast<int>(i),
-                        .width = 150,
-                        .height = 10});
-  // "->" sits beside the last switch, the colouring it is about.
-  controls.push_back({.id = kTagColors,
-                      .kind = ControlKind::Button,
-                      .label = "->",
-                      .x = 168,
-                      .y = kRowTop + kRowStep * 3 - 1,
-                      .width = 18,
-                      .height = 12});
-  for (auto [id, label, y] : {std::tuple{kIdOk, "OK", 14}, std::tuple{kIdCancel, "Zrušit", 34},
-                              std::tuple{kBrowser, "Prohlížeč", 54}})
-    controls.push_back({.id = id,
-                        .kind = ControlKind::Button,
-                        .label = label,
-                        .x = 204,
-                        .y = y,
-                        .width = 50,
-                        .height = 14});
+    controls.push_back(CheckBox(kSwitches[i].id, kSwitches[i].label, {14, RowY(i), 150, 10}));
+  controls.insert(controls.end(),
+                  {
+                      // "->" sits beside the last switch, the colouring it is about.
+                      PushButton(kTagColors, "->", {168, RowY(3) - 1, 18, 12}),
+                      PushButton(kIdOk, "OK", {204, 14, 50, 14}),
+                      PushButton(kIdCancel, "Zrušit", {204, 34, 50, 14}),
+                      PushButton(kBrowser, "Prohlížeč", {204, 54, 50, 14}),
+                  });
   return controls;
 }
 

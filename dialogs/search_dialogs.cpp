@@ -6,34 +6,8 @@ namespace vix {
 namespace {
 
 constexpr int kTextCapacity = static_cast<int>(kSearchTextMaxLength) + 1;
-constexpr ControlId kIdLabel = 0xFFFF;  // labels carry no value
 constexpr ControlId kIdFindPanel = 997;
 constexpr ControlId kIdGoToPanel = 999;
-
-constexpr auto Control = MakeControl;
-
-ControlTemplate Label(const char* text, int x, int y, int width) {
-  return Control(kIdLabel, ControlKind::Static, text, x, y, width, 8);
-}
-
-ControlTemplate TextField(ControlId id, int x, int y) {
-  ControlTemplate c = Control(id, ControlKind::Text, "", x, y, 150, 12);
-  c.capacity = kTextCapacity;
-  return c;
-}
-
-ControlTemplate CheckBox(ControlId id, const char* text, int x, int y) {
-  return Control(id, ControlKind::Check, text, x, y, 140, 10);
-}
-
-ControlTemplate PushButton(ControlId id, const char* text, int x, int y) {
-  return Control(id, ControlKind::Button, text, x, y, 50, 14);
-}
-
-// The grey panel behind the controls, raised.
-ControlTemplate Panel(ControlId id, int width, int height) {
-  return Control(id, ControlKind::Frame, "", 0, 0, width, height);
-}
 
 DialogTemplate Dialog(const char* name, const char* caption, int width, int height,
                       std::vector<ControlTemplate> controls) {
@@ -47,32 +21,42 @@ DialogTemplate Dialog(const char* name, const char* caption, int width, int heig
 }
 
 DialogTemplate MakeFindDialog() {
-  return Dialog(
-      "32528", "Hledání", 230, 70,
-      {Panel(kIdFindPanel, 230, 70), Label("Hledat:", 8, 10, 50), TextField(kIdSearchText, 60, 8),
-       CheckBox(kIdCaseSensitive, "Rozlišovat velká a malá", 60, 26),
-       PushButton(kIdOk, "&OK", 60, 48), PushButton(kIdCancel, "&Zrušit", 130, 48)});
+  return Dialog("32528", "Hledání", 230, 70,
+                {
+                    Panel(kIdFindPanel, {0, 0, 230, 70}),
+                    Label("Hledat:", {8, 10, 50, 8}),
+                    TextField(kIdSearchText, {60, 8, 150, 12}, kTextCapacity),
+                    CheckBox(kIdCaseSensitive, "Rozlišovat velká a malá", {60, 26, 140, 10}),
+                    PushButton(kIdOk, "&OK", {60, 48, 50, 14}),
+                    PushButton(kIdCancel, "&Zrušit", {130, 48, 50, 14}),
+                });
 }
 
 DialogTemplate MakeReplaceDialog() {
   return Dialog("32529", "Záměna", 230, 110,
-                {Panel(kIdFindPanel, 230, 110), Label("Vyhledat:", 8, 10, 50),
-                 TextField(kIdSearchText, 60, 8), Label("Zaměnit:", 8, 26, 50),
-                 TextField(kIdReplaceText, 60, 24),
-                 CheckBox(kIdCaseSensitive, "Rozlišovat velká a malá", 60, 42),
-                 CheckBox(kIdReplaceAll, "Všechny výskyty", 60, 54),
-                 CheckBox(kIdPromptOnReplace, "Dotazovat se na záměnu", 60, 66),
-                 PushButton(kIdOk, "&OK", 60, 88), PushButton(kIdCancel, "&Zrušit", 130, 88)});
+                {
+                    Panel(kIdFindPanel, {0, 0, 230, 110}),
+                    Label("Vyhledat:", {8, 10, 50, 8}),
+                    TextField(kIdSearchText, {60, 8, 150, 12}, kTextCapacity),
+                    Label("Zaměnit:", {8, 26, 50, 8}),
+                    TextField(kIdReplaceText, {60, 24, 150, 12}, kTextCapacity),
+                    CheckBox(kIdCaseSensitive, "Rozlišovat velká a malá", {60, 42, 140, 10}),
+                    CheckBox(kIdReplaceAll, "Všechny výskyty", {60, 54, 140, 10}),
+                    CheckBox(kIdPromptOnReplace, "Dotazovat se na záměnu", {60, 66, 140, 10}),
+                    PushButton(kIdOk, "&OK", {60, 88, 50, 14}),
+                    PushButton(kIdCancel, "&Zrušit", {130, 88, 50, 14}),
+                });
 }
 
 DialogTemplate MakeGoToLineDialog() {
-  ControlTemplate number = Control(kIdLineNumber, ControlKind::Number, "", 50, 8, 30, 12);
-  number.capacity = 5;  // four digits
-  number.min = 1;
-  number.max = 9999;
   return Dialog("goto", "Jdi na řádek", 150, 56,
-                {Panel(kIdGoToPanel, 150, 56), Label("Řádek:", 8, 10, 40), number,
-                 PushButton(kIdOk, "O&k", 14, 34), PushButton(kIdCancel, "Zrušit", 80, 34)});
+                {
+                    Panel(kIdGoToPanel, {0, 0, 150, 56}),
+                    Label("Řádek:", {8, 10, 40, 8}),
+                    NumberField(kIdLineNumber, {50, 8, 30, 12}, 5, 1, 9999),  // four digits
+                    PushButton(kIdOk, "O&k", {14, 34, 50, 14}),
+                    PushButton(kIdCancel, "Zrušit", {80, 34, 50, 14}),
+                });
 }
 
 }  // namespace

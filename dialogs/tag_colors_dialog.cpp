@@ -1,7 +1,6 @@
 #include "dialogs/tag_colors_dialog.h"
 
 #include <array>
-#include <tuple>
 #include <vector>
 
 #include "dialogs/color_button.h"
@@ -12,7 +11,6 @@ namespace {
 
 constexpr ControlId kStandard = 3;
 constexpr ControlId kPanel = 997;
-constexpr ControlId kLabel = 0xFFFF;  // labels carry no value
 
 struct ColorRow {
   ControlId id;
@@ -33,33 +31,17 @@ constexpr std::array<ColorRow, 6> kRows = {{
 constexpr int kRowTop = 14, kRowStep = 16;
 
 std::vector<ControlTemplate> Controls() {
-  std::vector<ControlTemplate> controls = {
-      {.id = kPanel, .kind = ControlKind::Frame, .x = 6, .y = 6, .width = 110, .height = 104}};
+  std::vector<ControlTemplate> controls = {Panel(kPanel, {6, 6, 110, 104})};
   for (std::size_t i = 0; i < kRows.size(); ++i) {
     const int y = kRowTop + kRowStep * static_cast<int>(i);
-    controls.push_back({.id = kLabel,
-                        .kind = ControlKind::Static,
-                        .label = kRows[i].label,
-                        .x = 14,
-                        .y = y + 2,
-                        .width = 50,
-                        .height = 8});
-    controls.push_back({.id = kRows[i].id,
-                        .kind = ControlKind::ColorButton,
-                        .x = 70,
-                        .y = y,
-                        .width = 36,
-                        .height = 11});
+    controls.push_back(Label(kRows[i].label, {14, y + 2, 50, 8}));
+    controls.push_back(ColorButton(kRows[i].id, {70, y, 36, 11}));
   }
-  for (auto [id, label, y] : {std::tuple{kIdOk, "OK", 14}, std::tuple{kIdCancel, "Zrušit", 32},
-                              std::tuple{kStandard, "Standard", 50}})
-    controls.push_back({.id = id,
-                        .kind = ControlKind::Button,
-                        .label = label,
-                        .x = 124,
-                        .y = y,
-                        .width = 50,
-                        .height = 14});
+  controls.insert(controls.end(), {
+                                      PushButton(kIdOk, "OK", {124, 14, 50, 14}),
+                                      PushButton(kIdCancel, "Zrušit", {124, 32, 50, 14}),
+                                      PushButton(kStandard, "Standard", {124, 50, 50, 14}),
+                                  });
   return controls;
 }
 
