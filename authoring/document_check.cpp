@@ -86,6 +86,7 @@ class DocumentScanner {
   std::size_t BeginTag(std::size_t i);
   std::size_t InsideTag(std::size_t i);
   std::size_t InsideQuote(std::size_t i);
+  void EndTag(std::size_t i);
   void CheckQuote(std::size_t i);
   void CheckEquals(std::size_t i);
   void ProcessTag(const std::string& name, bool closing, std::size_t pos);
@@ -100,6 +101,7 @@ class DocumentScanner {
   int line_number_ = 0;
   bool in_tag_ = false;
   bool bang_tag_ = false;  // comment or declaration: quotes and "=" are not examined
+  bool opened_entry_ = false;  // the tag being read pushed an entry on the stack
   bool in_quote_ = false;
   std::size_t quote_pos_ = 0;  // just after the opening quote, absolute
   bool body_seen_ = false, frameset_seen_ = false;
@@ -131,13 +133,21 @@ std::size_t DocumentScanner::OutsideTag(std::size_t i) {
 }
 
 std::size_t DocumentScanner::BeginTag(std::size_t i) {
+  opened_entry_ = false;
+  // An XML declaration or processing instruction is passed over like a
+  // comment: nothing in it is a tag name, a quote or an attribute.
+  if (At(i) == '?') {
+    bang_tag_ = in_tag_ = true;
+    return i + 1;
+  }
   bang_tag_ = At(i) == '!';
   const bool closing = At(i) == '/';
   if (closing) ++i;
   std::string name;
   while (name.size() < kMaxName && name != "!" && IsNameChar(At(i))) name += Upper(At(i++));
   const unsigned char next = static_cast<unsigned char>(At(i));
-  if (name.empty() || (name != "!" && next > ' ' && next != '>')) {
+  const bool ends_empty = next == '/' && At(i + 1) == '>';  // <BR/>
+  if (name.empty() || (name != "!" && next > ' ' && next != '>' && !ends_empty)) {
     Fail(kBadName, i);
     return i;
   }
@@ -153,7 +163,7 @@ std::size_t DocumentScanner::InsideTag(std::size_t i) {
       Fail(kStrayOpenBracket, i + 1);
       break;
     case '>':
-      in_tag_ = false;
+      EndTag(i);
       break;
     case '"':
       if (!bang_tag_) CheckQuote(i);
@@ -171,6 +181,14 @@ std::size_t DocumentScanner::InsideQuote(std::size_t i) {
   else if (line_[i] == '>')
     FailAt(kOpenQuote, quote_pos_);
   return i + 1;
+}
+
+// "/>" ends an empty element (<BR/>, <IMG SRC=x />): whatever its name, it
+// has no content and no end tag, so its start tag leaves nothing open.
+void DocumentScanner::EndTag(std::size_t i) {
+  in_tag_ = false;
+  if (opened_entry_ && i > 0 && line_[i - 1] == '/') stack_.pop_back();
+  opened_entry_ = false;
 }
 
 // A quote inside a tag must open a value.
@@ -209,6 +227,7 @@ void DocumentScanner::OpenTag(const std::string& name, std::size_t pos) {
       return;
     case TagClass::OptionalEnd:
       stack_.push_back({name, false, line_number_});
+      opened_entry_ = true;
       return;
     case TagClass::NoNesting:
       if (std::any_of(stack_.begin() + 1, stack_.end(),
@@ -219,6 +238,7 @@ void DocumentScanner::OpenTag(const std::string& name, std::size_t pos) {
       break;
   }
   stack_.push_back({name, true, line_number_});
+  opened_entry_ = true;
 }
 
 // An end tag closes its element and, implicitly, every optional-end element

@@ -21,7 +21,9 @@ struct DocumentCheckResult {
 // Scans the text once from the top and stops at the first problem: a
 // bracket or quote in the wrong place, a malformed tag name or attribute, an
 // end tag without its start tag, a tag left open or opened inside itself,
-// BODY together with FRAMESET. Lines are read into a 3000-byte buffer, so
+// BODY together with FRAMESET. An XML declaration or processing instruction
+// ("<?...?>") is passed over like a comment, and a start tag that ends in
+// "/>" is an empty element. Lines are read into a 3000-byte buffer, so
 // only the first 2999 characters of a longer line are checked. `progress`
 // gets the percentage of lines done.
 DocumentCheckResult CheckDocumentText(std::string_view text,

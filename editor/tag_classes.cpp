@@ -10,10 +10,12 @@ namespace {
 char UpperAscii(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
 
 // To add a name, append it to its class; a name belongs to at most one class.
-constexpr std::string_view kEmptyTags[] = {"IMG",     "FRAME", "BR",   "HR",    "BASEFONT",
-                                           "BGSOUND", "WBR",   "BASE", "EMBED", "INPUT",
-                                           "!",       "META",  "AREA"};
-constexpr std::string_view kOptionalEndTags[] = {"P", "DT", "DD", "LI", "TR", "TH", "TD", "OPTION"};
+constexpr std::string_view kEmptyTags[] = {
+    "IMG", "FRAME", "BR",   "HR",   "BASEFONT", "BGSOUND", "WBR",     "BASE",   "EMBED", "INPUT",
+    "!",   "META",  "AREA", "LINK", "PARAM",    "COL",     "ISINDEX", "SOURCE", "TRACK"};
+constexpr std::string_view kOptionalEndTags[] = {"P",     "DT",       "DD",     "LI",    "TR",
+                                                 "TH",    "TD",       "OPTION", "THEAD", "TBODY",
+                                                 "TFOOT", "COLGROUP", "HEAD"};
 constexpr std::string_view kNoNestingTags[] = {
     "BODY",     "FRAMESET", "B",   "I",      "U",      "BLINK",      "A",    "FONT",
     "H1",       "H2",       "H3",  "H4",     "CENTER", "BLOCKQUOTE", "PRE",  "ADDRESS",

@@ -1,7 +1,6 @@
-#include "authoring/document_check.h"
-
 #include <gtest/gtest.h>
 
+#include "authoring/document_check.h"
 #include "editor/document_window.h"
 #include "fake_platform.h"
 #include "furniture/status_line.h"
@@ -34,6 +33,43 @@ TEST(DocumentCheckTest, CleanDocumentsPass) {
       {"<A HREF=\"x\r\ny\">t</A>", 0},  // a value may span lines
       {"<!-- a \"b\" = c --><!DOCTYPE html>", 0},
       {"<IMG\r\nSRC=x.gif\r\n>", 0},
+  });
+}
+
+// Valid pages of HTML's own rules: elements without an end tag, elements
+// whose end tag may be left out, XML declarations and XHTML's "/>".
+TEST(DocumentCheckTest, ValidPagesPass) {
+  ExpectCases({
+      {"<HTML><HEAD><TITLE>t</TITLE>\r\n<LINK REL=stylesheet "
+       "HREF=\"a.css\">\r\n<BODY>x</BODY></HTML>",
+       0},
+      {"<OBJECT DATA=a.swf><PARAM NAME=q VALUE=high></OBJECT><ISINDEX>", 0},
+      {"<VIDEO><SOURCE SRC=a.webm><TRACK SRC=a.vtt></VIDEO>", 0},
+      {"<TABLE><COLGROUP><COL><COL></COLGROUP><THEAD><TR><TH>a<TBODY><TR><TD>b"
+       "<TFOOT><TR><TD>c</TABLE>",
+       0},
+      {"<TABLE><COLGROUP SPAN=2><TBODY><TR><TD>b</TBODY></TABLE>", 0},
+      {"<?xml version=\"1.0\" encoding=\"utf-8\"?>\r\n<!DOCTYPE html>\r\n<HTML></HTML>", 0},
+      {"<?xml-stylesheet type=\"text/css\" href=\"a.css\"?><P>x</P>", 0},
+      {"<P>a<BR/>b<IMG SRC=\"x.gif\" /><BR />c</P>", 0},
+      {"<HEAD><META CHARSET=\"utf-8\"/><LINK REL=icon HREF=a.ico/></HEAD>", 0},
+      {"<DIV/><A NAME=x /><SCRIPT SRC=a.js/><B>x</B>", 0},
+      {"<DIV CLASS=a\r\n/>", 0},  // "/>" on the tag's last line
+  });
+}
+
+// The check's own rules stay for such pages too.
+TEST(DocumentCheckTest, ValidPageRulesKeepTheCheckStrict) {
+  ExpectCases({
+      {"<LINK REL=x></LINK>", 4, 18},
+      {"<TABLE><COL></COL></TABLE>", 4, 17},
+      {"<HEAD>\"t\"</HEAD>", 2, 6},
+      {"<?xml version=\"1.0\"?>a \"b\"", 2, 23},
+      {"<? a < b ?>", 8, 6},
+      {"<BR/X>", 3, 3},
+      {"<B/>x</B>", 6, 8},  // an empty B leaves nothing to close
+      {"<B>x<B/></B>", 12, 6},
+      {"<THEAD><TR><TD>x</TBODY>", 6, 23},
   });
 }
 
@@ -102,8 +138,9 @@ TEST(DocumentCheckTest, CommandReportsAndPlacesTheCaret) {
   EXPECT_EQ(platform.messages[0].caption, "Kontrola dokumentu");
   EXPECT_EQ(platform.messages[0].icon, MessageIcon::Exclamation);
   EXPECT_EQ(platform.messages[0].text,
-            text + "\r\n\r\n(Tato funkce je ve tvorbě. Autor se rád dozví všechny náměty a "
-                   "připomínky k ní.)");
+            text +
+                "\r\n\r\n(Tato funkce je ve tvorbě. Autor se rád dozví všechny náměty a "
+                "připomínky k ní.)");
   EXPECT_EQ(status.Text(), text);
   EXPECT_FALSE(doc.IsModified());
 
