@@ -59,6 +59,9 @@ TEST_F(TagDeletionTest, DeletesTheTagAndItsPartner) {
       {"</B>x", 2, {}, "x", {kNotFound}},
       {"<B>x</B", 1, {}, "x</B", {kNoEnd}},
       {"<I>x", 1, {}, "x", {kNotFound}},
+      // HTML's elements without an end tag, and with an optional one.
+      {"<LINK REL=x>a", 1, {}, "a", {}},
+      {"<TBODY>x", 1, {}, "x", {}},
       // The start tag before the end tag is the partner, not the one after it.
       {"<B>a</B><B>b</B>", 6, {}, "a<B>b</B>", {}},
       // A tag broken over lines keeps its name.
