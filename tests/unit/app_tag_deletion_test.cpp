@@ -1,8 +1,8 @@
-#include "app/tag_deletion.h"
-#include "app/tag_deletion_buffer.h"
-
 #include <gtest/gtest.h>
 
+#include "app/tag_deletion.h"
+#include "app/tag_deletion_buffer.h"
+#include "caret_marker.h"
 #include "editor/document_window.h"
 #include "fake_platform.h"
 #include "furniture/status_line.h"
@@ -25,11 +25,19 @@ struct TagDeletionTest : ::testing::Test {
   DocumentWindow doc{platform, ""};
   StatusLine status;
 
-  StatusRefresh Run(std::string_view text, std::uint16_t caret) {
+  // Runs the command on `marked` with the caret at its '|'.
+  StatusRefresh Run(std::string_view marked) {
+    const test::MarkedText start = test::SplitCaretMark(marked);
     doc.ClearText();
-    doc.InsertText(text);
+    doc.InsertText(start.text);
+    const auto caret = static_cast<std::uint16_t>(start.position);
     doc.SetSelection(caret, caret);
     return TagDeletion(doc, platform, status);
+  }
+  // The text afterwards, with the caret marked when `expected` marks it.
+  std::string Result(std::string_view expected) const {
+    if (expected.find(test::kCaretMark) == std::string_view::npos) return doc.Text();
+    return test::MarkedCaret(doc);
   }
   std::vector<std::string> MessageTexts() const {
     std::vector<std::string> texts;
@@ -38,109 +46,107 @@ struct TagDeletionTest : ::testing::Test {
   }
 };
 
+// The text with '|' at the caret; the text afterwards, with '|' where the
+// caret must be (no mark: the caret is not checked); the messages shown.
 struct Case {
   const char* text;
-  std::uint16_t caret;
   std::vector<MessageAnswer> answers;
   const char* expected;
   std::vector<std::string> messages;
-  int caret_after = -1;  // -1: not checked
 };
 
 TEST_F(TagDeletionTest, DeletesTheTagAndItsPartner) {
   using A = MessageAnswer;
   const Case cases[] = {
-      {"<B>bold</B>", 2, {}, "bold", {}, 4},
-      {"<B>bold</B>", 9, {}, "bold", {}},
-      {"<b>bold</B >", 1, {}, "bold", {}},  // names compared without regard to case
-      {"a<BR>b", 3, {}, "ab", {}},
-      {"<!-- note -->x", 2, {}, "x", {}},
-      {"<P>text", 1, {}, "text", {}},
-      {"</B>x", 2, {}, "x", {kNotFound}},
-      {"<B>x</B", 1, {}, "x</B", {kNoEnd}},
-      {"<I>x", 1, {}, "x", {kNotFound}},
+      {"<B|>bold</B>", {}, "bold|", {}},
+      {"<B>bold</|B>", {}, "bold", {}},
+      {"<|b>bold</B >", {}, "bold", {}},  // names compared without regard to case
+      {"a<B|R>b", {}, "ab", {}},
+      {"<!|-- note -->x", {}, "x", {}},
+      {"<|P>text", {}, "text", {}},
+      {"</|B>x", {}, "x", {kNotFound}},
+      {"<|B>x</B", {}, "x</B", {kNoEnd}},
+      {"<|I>x", {}, "x", {kNotFound}},
       // HTML's elements without an end tag, and with an optional one.
-      {"<LINK REL=x>a", 1, {}, "a", {}},
-      {"<TBODY>x", 1, {}, "x", {}},
+      {"<|LINK REL=x>a", {}, "a", {}},
+      {"<|TBODY>x", {}, "x", {}},
       // The start tag before the end tag is the partner, not the one after it.
-      {"<B>a</B><B>b</B>", 6, {}, "a<B>b</B>", {}},
+      {"<B>a</|B><B>b</B>", {}, "a<B>b</B>", {}},
       // A tag broken over lines keeps its name.
-      {"<TABLE\r\nborder=1>x</TABLE>", 1, {A::No}, "x", {kAskTable}},
+      {"<|TABLE\r\nborder=1>x</TABLE>", {A::No}, "x", {kAskTable}},
       // Tables and lists: the inner tags go too when the answer is yes.
-      {"<TABLE><TR><TD>x</TD></TR></TABLE>", 1, {A::Yes}, "x", {kAskTable}, 1},
-      {"<TABLE><TR><TD>x</TD></TR></TABLE>", 1, {A::No}, "<TR><TD>x</TD></TR>", {kAskTable}},
-      {"<UL><LI>a<LI>b</UL>", 16, {A::Yes}, "ab", {kAskList}},
-      {"<OL><LI>a</OL>", 1, {A::No}, "<LI>a", {kAskList}},
-      {"<DL><DT>a<DD>b</DL>", 1, {A::Yes}, "ab", {kAskList}},
-      {"<TABLE><LI>a</TABLE>", 1, {A::Yes}, "<LI>a", {kAskTable}},
+      {"<|TABLE><TR><TD>x</TD></TR></TABLE>", {A::Yes}, "x|", {kAskTable}},
+      {"<|TABLE><TR><TD>x</TD></TR></TABLE>", {A::No}, "<TR><TD>x</TD></TR>", {kAskTable}},
+      {"<UL><LI>a<LI>b</|UL>", {A::Yes}, "ab", {kAskList}},
+      {"<|OL><LI>a</OL>", {A::No}, "<LI>a", {kAskList}},
+      {"<|DL><DT>a<DD>b</DL>", {A::Yes}, "ab", {kAskList}},
+      {"<|TABLE><LI>a</TABLE>", {A::Yes}, "<LI>a", {kAskTable}},
       // An inner tag without its ">" is reported once and kept.
-      {"<TABLE>a<TR b<TD>c</TD></TABLE>", 1, {A::Yes}, "a<TR bc", {kAskTable, kNoEnd}},
-      {"<TABLE><TR b<TD>a</TABLE>", 19, {A::Yes}, "<TR ba", {kAskTable, kNoEnd}},
-      {"<TABLE><TD><TR x</TABLE>", 18, {A::Yes}, "<TR x", {kAskTable, kNoEnd}},
+      {"<|TABLE>a<TR b<TD>c</TD></TABLE>", {A::Yes}, "a<TR bc", {kAskTable, kNoEnd}},
+      {"<TABLE><TR b<TD>a</|TABLE>", {A::Yes}, "<TR ba", {kAskTable, kNoEnd}},
+      {"<TABLE><TD><TR x</|TABLE>", {A::Yes}, "<TR x", {kAskTable, kNoEnd}},
       // A tag without a name goes alone.
-      {"a<>b</B>", 2, {}, "ab</B>", {}},
-      {"</>x<B>", 1, {}, "x<B>", {}},
-      {"< B>x</B>", 1, {}, "x</B>", {}},
+      {"a<|>b</B>", {}, "ab</B>", {}},
+      {"<|/>x<B>", {}, "x<B>", {}},
+      {"<| B>x</B>", {}, "x</B>", {}},
   };
   for (const Case& c : cases) {
     platform.messages.clear();
     platform.answers = c.answers;
-    EXPECT_EQ(Run(c.text, c.caret), StatusRefresh::AtNextTick) << c.text;
-    EXPECT_EQ(doc.Text(), c.expected) << c.text;
+    EXPECT_EQ(Run(c.text), StatusRefresh::AtNextTick) << c.text;
+    EXPECT_EQ(Result(c.expected), c.expected) << c.text;
     EXPECT_EQ(MessageTexts(), c.messages) << c.text;
-    if (c.caret_after >= 0) {
-      EXPECT_EQ(doc.SelStart(), c.caret_after) << c.text;
-    }
   }
 }
 
 TEST_F(TagDeletionTest, NestedTagsStopWithTheCaretAfterTheirBracket) {
   const Case cases[] = {
-      {"<B>a<B>b</B></B>", 1, {}, "a<B>b</B></B>", {kNestedNoNesting}, 2},
-      {"<B>a</B>b</B>", 10, {}, "<B>a</B>b", {kNestedEnd}, 5},
-      {"<TABLE><TABLE></TABLE></TABLE>", 1, {}, "<TABLE></TABLE></TABLE>",
-       {kAskTable, kNestedOther}, 1},
-      {"<P>a<P>b", 1, {}, "a<P>b", {}, 2},  // optional end: silently
+      {"<|B>a<B>b</B></B>", {}, "a<|B>b</B></B>", {kNestedNoNesting}},
+      {"<B>a</B>b<|/B>", {}, "<B>a<|/B>b", {kNestedEnd}},
+      {"<|TABLE><TABLE></TABLE></TABLE>",
+       {},
+       "<|TABLE></TABLE></TABLE>",
+       {kAskTable, kNestedOther}},
+      {"<|P>a<P>b", {}, "a<|P>b", {}},  // optional end: silently
       // Names are cut to 14 characters, so these two count as the same tag.
-      {"<ABCDEFGHIJKLMNX>a<ABCDEFGHIJKLMNY>", 1, {}, "a<ABCDEFGHIJKLMNY>", {kNestedOther}, 2},
+      {"<|ABCDEFGHIJKLMNX>a<ABCDEFGHIJKLMNY>", {}, "a<|ABCDEFGHIJKLMNY>", {kNestedOther}},
   };
   for (const Case& c : cases) {
     platform.messages.clear();
     platform.answers = c.answers;
-    Run(c.text, c.caret);
-    EXPECT_EQ(doc.Text(), c.expected) << c.text;
+    Run(c.text);
+    EXPECT_EQ(Result(c.expected), c.expected) << c.text;
     EXPECT_EQ(MessageTexts(), c.messages) << c.text;
-    EXPECT_EQ(doc.SelStart(), c.caret_after) << c.text;
   }
 }
 
 TEST_F(TagDeletionTest, CaretOutsideATagChangesNothing) {
-  const std::pair<const char*, std::uint16_t> cases[] = {
-      {"x<B>y</B>", 4},  // just after ">"
-      {"x<B>y</B>", 1},  // just before "<"
-      {"<B x<I>y", 2},   // no ">" before the next "<"
-      {"<B x", 2},       // no ">" at all
-      {"", 0},
+  const char* const cases[] = {
+      "x<B>|y</B>",  // just after ">"
+      "x|<B>y</B>",  // just before "<"
+      "<B| x<I>y",   // no ">" before the next "<"
+      "<B| x",       // no ">" at all
+      "|",
   };
-  for (auto [text, caret] : cases) {
+  for (const char* marked : cases) {
     platform.messages.clear();
     status.ShowText("kept");
-    EXPECT_EQ(Run(text, caret), StatusRefresh::None) << text;
-    EXPECT_EQ(doc.Text(), text);
-    EXPECT_EQ(MessageTexts(), std::vector<std::string>{kNotOnTag}) << text;
+    EXPECT_EQ(Run(marked), StatusRefresh::None) << marked;
+    EXPECT_EQ(test::MarkedCaret(doc), marked);
+    EXPECT_EQ(MessageTexts(), std::vector<std::string>{kNotOnTag}) << marked;
     EXPECT_EQ(status.Text(), "kept");
   }
 }
 
 TEST_F(TagDeletionTest, CaretAtTheVeryStartIsInTheTagBeginningThere) {
-  Run("<B>y</B>", 0);
+  Run("|<B>y</B>");
   EXPECT_EQ(doc.Text(), "y");
   EXPECT_TRUE(platform.messages.empty());
 }
 
 TEST_F(TagDeletionTest, MessagesStatusAndUndo) {
   platform.answers = {MessageAnswer::Yes};
-  Run("<TABLE><TR><TD>x</TD></TR></TABLE>\r\n</B>", 2);
+  Run("<T|ABLE><TR><TD>x</TD></TR></TABLE>\r\n</B>");
   EXPECT_EQ(status.Text(), "Hledám párový tag");
   EXPECT_EQ(status.DrawnColor(), MakeRgb(255, 0, 0));
   ASSERT_EQ(platform.messages.size(), 1u);
@@ -171,7 +177,7 @@ TEST_F(TagDeletionTest, BufferFlushesSpansThatTouchALineBreak) {
   };
   const BufferCase cases[] = {
       {"<a\r\n><a\rZ<I>", {{0, 5}, {4, 7}}, "<a\rZ"},  // span starts on an LF
-      {"<I>\nx<b>", {{0, 3}, {2, 5}}, "\nx"},              // span ends before an LF
+      {"<I>\nx<b>", {{0, 3}, {2, 5}}, "\nx"},          // span ends before an LF
   };
   for (const BufferCase& c : cases) {
     doc.ClearText();

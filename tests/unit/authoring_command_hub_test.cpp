@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "authoring/command_hub.h"
+#include "caret_marker.h"
 #include "dialogs/align_dialog.h"
 #include "fake_hub_host.h"
 
@@ -82,8 +83,7 @@ TEST_F(CommandHubTest, HeaderKeyWithSelectionWrapsAndRepeatDecidesAnew) {
   EXPECT_EQ(doc.Text(), "");
   SetText("abc", 0, 3);
   hub.Dispatch(613);  // Alt+3
-  EXPECT_EQ(doc.Text(), "<H3>abc</H3>");
-  EXPECT_EQ(doc.SelStart(), 4);
+  EXPECT_EQ(test::MarkedCaret(doc), "<H3>|abc</H3>");
   EXPECT_EQ(hub.OpenHeaderLevel(), 0);
   EXPECT_EQ(hub.LastCommand(), 613);
 
@@ -96,29 +96,23 @@ TEST_F(CommandHubTest, HeaderKeyWithSelectionWrapsAndRepeatDecidesAnew) {
 TEST_F(CommandHubTest, CommentAroundTheSelectionOrEmpty) {
   SetText("ab", 1, 1);
   hub.Dispatch(524);
-  EXPECT_EQ(doc.Text(), "a<!--  -->b");
-  EXPECT_EQ(doc.SelStart(), 6);
+  EXPECT_EQ(test::MarkedCaret(doc), "a<!-- | -->b");
 
   SetText("axb", 1, 2);
   hub.Dispatch(524);
-  EXPECT_EQ(doc.Text(), "a<!-- x -->b");
-  EXPECT_EQ(doc.SelStart(), 11);
-  EXPECT_EQ(doc.SelEnd(), 11);
+  EXPECT_EQ(test::MarkedCaret(doc), "a<!-- x -->|b");
 }
 
 TEST_F(CommandHubTest, AlignedParagraphAndBlockTakeTheChosenAlignment) {
   SetText("abc", 0, 3);
   AnswerAlign(102);
   hub.Dispatch(666);
-  EXPECT_EQ(doc.Text(), "<P align=center>abc</P>");
-  EXPECT_EQ(doc.SelStart(), 16);
-  EXPECT_EQ(doc.SelEnd(), 16);
+  EXPECT_EQ(test::MarkedCaret(doc), "<P align=center>|abc</P>");
 
   SetText("", 0, 0);
   AnswerAlign(101);
   hub.Dispatch(520);
-  EXPECT_EQ(doc.Text(), "<DIV align=left></DIV>");
-  EXPECT_EQ(doc.SelStart(), 16);
+  EXPECT_EQ(test::MarkedCaret(doc), "<DIV align=left>|</DIV>");
 
   SetText("", 0, 0);
   AnswerAlign(103);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "authoring/document_check.h"
+#include "caret_marker.h"
 #include "editor/document_window.h"
 #include "fake_platform.h"
 #include "furniture/status_line.h"
@@ -8,18 +9,20 @@
 namespace vix {
 namespace {
 
+// A page with '|' where the caret goes for its problem (no mark: the
+// position is not checked), and the problem's code.
 struct Case {
-  std::string text;
+  std::string marked;
   int code;
-  int position = -1;  // -1: not checked
 };
 
 void ExpectCases(const std::vector<Case>& cases) {
   for (const Case& c : cases) {
-    const DocumentCheckResult r = CheckDocumentText(c.text);
-    EXPECT_EQ(r.code, c.code) << c.text;
-    if (c.position >= 0) {
-      EXPECT_EQ(r.position, c.position) << c.text;
+    const test::MarkedText page = test::SplitCaretMark(c.marked);
+    const DocumentCheckResult r = CheckDocumentText(page.text);
+    EXPECT_EQ(r.code, c.code) << c.marked;
+    if (page.position != std::string::npos) {
+      EXPECT_EQ(test::WithCaretMark(page.text, r.position), c.marked);
     }
   }
 }
@@ -61,51 +64,53 @@ TEST(DocumentCheckTest, ValidPagesPass) {
 // The check's own rules stay for such pages too.
 TEST(DocumentCheckTest, ValidPageRulesKeepTheCheckStrict) {
   ExpectCases({
-      {"<LINK REL=x></LINK>", 4, 18},
-      {"<TABLE><COL></COL></TABLE>", 4, 17},
-      {"<HEAD>\"t\"</HEAD>", 2, 6},
-      {"<?xml version=\"1.0\"?>a \"b\"", 2, 23},
-      {"<? a < b ?>", 8, 6},
-      {"<BR/X>", 3, 3},
-      {"<B/>x</B>", 6, 8},  // an empty B leaves nothing to close
-      {"<B>x<B/></B>", 12, 6},
-      {"<THEAD><TR><TD>x</TBODY>", 6, 23},
+      {"<LINK REL=x></LINK|>", 4},
+      {"<TABLE><COL></COL|></TABLE>", 4},
+      {"<HEAD>|\"t\"</HEAD>", 2},
+      {"<?xml version=\"1.0\"?>a |\"b\"", 2},
+      {"<? a <| b ?>", 8},
+      {"<BR|/X>", 3},
+      {"<B/>x</B|>", 6},  // an empty B leaves nothing to close
+      {"<B>x<B|/></B>", 12},
+      {"<THEAD><TR><TD>x</TBODY|>", 6},
   });
 }
 
 TEST(DocumentCheckTest, EveryProblemHasItsCodeAndPlace) {
   ExpectCases({
-      {"a > b", 1, 2},
-      {"a \"b\"", 2, 2},
-      {"<H8>", 3, 2},
-      {"< B>", 3, 1},
-      {"<BLOCKQUOTES>", 3, 11},
-      {"<BR></BR>", 4, 8},
-      {"<B><I>x</B></I>", 5, 10},
-      {"</TABLE>", 6, 7},
-      {"<P></B>", 6, 6},  // the optional-end P goes, then nothing is open
-      {"<A HREF=\"x>", 7, 9},
-      {"<IMG SRC=\"x", 7, 10},  // still in the value at the end
-      {"<!-- a < b -->", 8, 8},
-      {"<A HREF=x\"y\">", 9, 9},
-      {"<A 1=x>", 10, 4},
-      {"<IMG SRC=*>", 11, 10},
-      {"<IMG SRC= *>", 11, 10},
-      {"<B>x<B>y</B></B>", 12, 6},
-      {"<HTML><BODY></BODY><FRAMESET>", 13, 28},
+      {"a |> b", 1},
+      {"a |\"b\"", 2},
+      {"<H|8>", 3},
+      {"<| B>", 3},
+      {"<BLOCKQUOTE|S>", 3},
+      {"<BR></BR|>", 4},
+      {"<B><I>x</B|></I>", 5},
+      {"</TABLE|>", 6},
+      {"<P></B|>", 6},  // the optional-end P goes, then nothing is open
+      {"<A HREF=\"|x>", 7},
+      {"<IMG SRC=\"|x", 7},  // still in the value at the end
+      {"<!-- a <| b -->", 8},
+      {"<A HREF=x|\"y\">", 9},
+      {"<A 1|=x>", 10},
+      {"<IMG SRC=*|>", 11},
+      {"<IMG SRC= |*>", 11},
+      {"<B>x<B|>y</B></B>", 12},
+      {"<HTML><BODY></BODY><FRAMESET|>", 13},
   });
 }
 
 TEST(DocumentCheckTest, OpenTagsAreReportedWithTheirLine) {
-  const DocumentCheckResult r = CheckDocumentText("<HTML>\r\n<B>x\r\n</HTML>");
+  const std::string page = "<HTML>\r\n<B>x\r\n</HTML>";
+  const DocumentCheckResult r = CheckDocumentText(page);
   EXPECT_EQ(r.code, 5);
-  EXPECT_EQ(r.position, 20);
+  EXPECT_EQ(test::WithCaretMark(page, r.position), "<HTML>\r\n<B>x\r\n</HTML|>");
   EXPECT_EQ(r.text, "Tag B (řádek 2) by na tomto místě měl mít koncovou část.");
   // H7 is read as a name of its own that needs an end tag.
-  const DocumentCheckResult end = CheckDocumentText("<BODY>\r\n<H7>x\r\n");
+  const std::string unclosed = "<BODY>\r\n<H7>x\r\n";
+  const DocumentCheckResult end = CheckDocumentText(unclosed);
   EXPECT_EQ(end.code, 5);
   EXPECT_EQ(end.text, "Tag H7 (řádek 2) by na tomto místě měl mít koncovou část.");
-  EXPECT_EQ(end.position, 15);
+  EXPECT_EQ(end.position, unclosed.size());
 }
 
 TEST(DocumentCheckTest, OnlyTheFirst2999CharactersOfALineAreChecked) {
@@ -130,8 +135,7 @@ TEST(DocumentCheckTest, CommandReportsAndPlacesTheCaret) {
   doc.InsertText("<B>x<B>y</B></B>");
   doc.ClearModified();
   EXPECT_EQ(DocumentCheck(doc, platform, status), kDocumentCheckHoldTicks);
-  EXPECT_EQ(doc.SelStart(), 6);
-  EXPECT_EQ(doc.SelEnd(), 6);
+  EXPECT_EQ(test::MarkedCaret(doc), "<B>x<B|>y</B></B>");
   const std::string text =
       "Tento tag již v tomto místě platí (chybí koncová část nebo přebývá tato počáteční).";
   ASSERT_EQ(platform.messages.size(), 1u);
@@ -152,7 +156,7 @@ TEST(DocumentCheckTest, CommandReportsAndPlacesTheCaret) {
   EXPECT_EQ(platform.messages[0].icon, MessageIcon::Information);
   EXPECT_TRUE(platform.messages[0].text.starts_with(
       "Kontrola proběhla v pořádku. Dokument je Ok.\r\n\r\n(Tato"));
-  EXPECT_EQ(doc.SelStart(), 9);
+  EXPECT_EQ(test::MarkedCaret(doc), "<B>ok</B>|");
 }
 
 }  // namespace

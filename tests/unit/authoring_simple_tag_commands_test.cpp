@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "authoring/command_hub.h"
+#include "caret_marker.h"
 #include "fake_hub_host.h"
 
 namespace vix {
@@ -146,10 +147,7 @@ std::string RunMarked(CommandId id, std::string_view selected) {
   host.doc.InsertText("x" + std::string(selected) + "y");
   host.doc.SetSelection(1, static_cast<std::uint16_t>(1 + selected.size()));
   hub.Dispatch(id);
-  std::string marked = host.doc.Text();
-  if (host.doc.SelStart() != host.doc.SelEnd()) return "selection left: " + marked;
-  marked.insert(host.doc.SelStart(), "|");
-  return marked;
+  return test::MarkedCaret(host.doc);
 }
 
 TEST(SimpleTagCommandsTest, InsertTheirTextAndPlaceTheCaret) {
