@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "caret_marker.h"
 #include "editor/caret_movement.h"
 #include "editor_view_fixture.h"
 
@@ -8,55 +9,71 @@ namespace {
 
 using test::ViewFixture;
 
+// The text with '|' at the caret before the key and after it.
 struct MoveCase {
-  const char* text;
-  std::uint16_t caret;
+  const char* before;
   EditKey key;
   bool ctrl;
-  std::uint16_t expected;
+  const char* after;
 };
 
 class CaretMoveTest : public ViewFixture, public ::testing::WithParamInterface<MoveCase> {};
 
 TEST_P(CaretMoveTest, KeyMovesTheCaret) {
   const MoveCase& c = GetParam();
-  SetText(c.text, c.caret);
+  const test::MarkedText start = test::SplitCaretMark(c.before);
+  SetText(start.text, static_cast<std::uint16_t>(start.position));
   state.ctrl_down = c.ctrl;
   Press(c.key);
-  EXPECT_EQ(doc.SelStart(), c.expected);
-  EXPECT_EQ(doc.SelEnd(), c.expected);
+  EXPECT_EQ(test::MarkedCaret(doc), c.after);
 }
-
-constexpr const char* kLines = "abcdef\r\nxy\r\nlonger line";  // starts 0, 8, 12
 
 INSTANTIATE_TEST_SUITE_P(
     Keys, CaretMoveTest,
     ::testing::Values(
-        MoveCase{kLines, 8, EditKey::Left, false, 8},  // not to the previous line
-        MoveCase{kLines, 3, EditKey::Left, false, 2},
-        MoveCase{kLines, 6, EditKey::Right, false, 6},    // stays at the line end
-        MoveCase{kLines, 23, EditKey::Right, false, 23},  // and at the text end
-        MoveCase{"\tab", 0, EditKey::Right, false, 1},    // a TAB is passed
-        MoveCase{kLines, 4, EditKey::Up, false, 4},       // first line
-        MoveCase{kLines, 17, EditKey::Up, false, 10},     // column 5 of "xy" is its end
-        MoveCase{kLines, 5, EditKey::Down, false, 10},
-        MoveCase{kLines, 9, EditKey::Down, false, 13},
-        MoveCase{kLines, 20, EditKey::Down, false, 12},   // last line: to its start
-        MoveCase{"abc\r\n", 2, EditKey::Down, false, 0},  // the next line is empty and last
-        MoveCase{kLines, 10, EditKey::Home, false, 8}, MoveCase{kLines, 1, EditKey::End, false, 6},
-        MoveCase{kLines, 9, EditKey::PageDown, false, 23},  // shorter than a page
-        MoveCase{kLines, 20, EditKey::PageUp, false, 6},    // to the top line, column 8 or its end
-        MoveCase{kLines, 4, EditKey::PageUp, false, 0},     // on the top line
-        MoveCase{kLines, 10, EditKey::Home, true, 0},
-        MoveCase{kLines, 10, EditKey::PageDown, true, 23},
-        MoveCase{"abc def", 7, EditKey::Left, true, 4},      // word left from the line end
-        MoveCase{"abc def", 0, EditKey::Right, true, 4},     // word right from the line start
-        MoveCase{"abc def ghi", 8, EditKey::Left, true, 4},  // from a word start
-        MoveCase{"ab\r\ncd", 4, EditKey::Left, true, 0},
-        MoveCase{"<B>one</B> two", 14, EditKey::Left, true, 11},
-        MoveCase{"<B>one</B> two", 0, EditKey::Right, true, 1},
-        MoveCase{"one two", 4, EditKey::Right, true, 7},  // the last word: to the end
-        MoveCase{kLines, 10, EditKey::Up, true, 10}));    // not a Ctrl key
+        MoveCase{"abcdef\r\n|xy\r\nlonger line", EditKey::Left, false,
+                 "abcdef\r\n|xy\r\nlonger line"},  // not to the previous line
+        MoveCase{"abc|def\r\nxy\r\nlonger line", EditKey::Left, false,
+                 "ab|cdef\r\nxy\r\nlonger line"},
+        MoveCase{"abcdef|\r\nxy\r\nlonger line", EditKey::Right, false,
+                 "abcdef|\r\nxy\r\nlonger line"},  // stays at the line end
+        MoveCase{"abcdef\r\nxy\r\nlonger line|", EditKey::Right, false,
+                 "abcdef\r\nxy\r\nlonger line|"},           // and at the text end
+        MoveCase{"|\tab", EditKey::Right, false, "\t|ab"},  // a TAB is passed
+        MoveCase{"abcd|ef\r\nxy\r\nlonger line", EditKey::Up, false,
+                 "abcd|ef\r\nxy\r\nlonger line"},  // first line
+        MoveCase{"abcdef\r\nxy\r\nlonge|r line", EditKey::Up, false,
+                 "abcdef\r\nxy|\r\nlonger line"},  // column 5 of "xy" is its end
+        MoveCase{"abcde|f\r\nxy\r\nlonger line", EditKey::Down, false,
+                 "abcdef\r\nxy|\r\nlonger line"},
+        MoveCase{"abcdef\r\nx|y\r\nlonger line", EditKey::Down, false,
+                 "abcdef\r\nxy\r\nl|onger line"},
+        MoveCase{"abcdef\r\nxy\r\nlonger l|ine", EditKey::Down, false,
+                 "abcdef\r\nxy\r\n|longer line"},                // last line: to its start
+        MoveCase{"ab|c\r\n", EditKey::Down, false, "|abc\r\n"},  // the next line is empty and last
+        MoveCase{"abcdef\r\nxy|\r\nlonger line", EditKey::Home, false,
+                 "abcdef\r\n|xy\r\nlonger line"},
+        MoveCase{"a|bcdef\r\nxy\r\nlonger line", EditKey::End, false,
+                 "abcdef|\r\nxy\r\nlonger line"},
+        MoveCase{"abcdef\r\nx|y\r\nlonger line", EditKey::PageDown, false,
+                 "abcdef\r\nxy\r\nlonger line|"},  // shorter than a page
+        MoveCase{"abcdef\r\nxy\r\nlonger l|ine", EditKey::PageUp, false,
+                 "abcdef|\r\nxy\r\nlonger line"},  // to the top line, column 8 or its end
+        MoveCase{"abcd|ef\r\nxy\r\nlonger line", EditKey::PageUp, false,
+                 "|abcdef\r\nxy\r\nlonger line"},  // on the top line
+        MoveCase{"abcdef\r\nxy|\r\nlonger line", EditKey::Home, true,
+                 "|abcdef\r\nxy\r\nlonger line"},
+        MoveCase{"abcdef\r\nxy|\r\nlonger line", EditKey::PageDown, true,
+                 "abcdef\r\nxy\r\nlonger line|"},
+        MoveCase{"abc def|", EditKey::Left, true, "abc |def"},   // word left from the line end
+        MoveCase{"|abc def", EditKey::Right, true, "abc |def"},  // word right from the line start
+        MoveCase{"abc def |ghi", EditKey::Left, true, "abc |def ghi"},  // from a word start
+        MoveCase{"ab\r\n|cd", EditKey::Left, true, "|ab\r\ncd"},
+        MoveCase{"<B>one</B> two|", EditKey::Left, true, "<B>one</B> |two"},
+        MoveCase{"|<B>one</B> two", EditKey::Right, true, "<|B>one</B> two"},
+        MoveCase{"one |two", EditKey::Right, true, "one two|"},  // the last word: to the end
+        MoveCase{"abcdef\r\nxy|\r\nlonger line", EditKey::Up, true,
+                 "abcdef\r\nxy|\r\nlonger line"}));  // not a Ctrl key
 
 TEST_F(ViewFixture, ShiftSelectionKeepsItsAnchor) {
   SetText("0123456789abc", 5);
