@@ -100,7 +100,7 @@ class DocumentScanner {
   std::size_t line_start_ = 0;
   int line_number_ = 0;
   bool in_tag_ = false;
-  bool bang_tag_ = false;  // comment or declaration: quotes and "=" are not examined
+  bool bang_tag_ = false;      // comment or declaration: quotes and "=" are not examined
   bool opened_entry_ = false;  // the tag being read pushed an entry on the stack
   bool in_quote_ = false;
   std::size_t quote_pos_ = 0;  // just after the opening quote, absolute
