@@ -1,5 +1,6 @@
 #include "editor/text_encoding.h"
 
+#include <algorithm>
 #include <array>
 #include <optional>
 
@@ -26,6 +27,7 @@ const std::array<char32_t, 256> kCp1250Characters = [] {
 
 // The byte `c` is written as in a cp1250 file, if any.
 std::optional<unsigned char> Cp1250Byte(char32_t c) {
+  if (c < 0x80) return static_cast<unsigned char>(c);
   if (IsEscapedByte(c)) return EscapedByte(c);
   return UnicodeToCp1250(c);
 }
@@ -47,7 +49,9 @@ std::string EncodeUtf8(std::u32string_view text, DocumentEncoding encoding) {
   out.reserve(text.size() * 2 + kUtf8ByteOrderMark.size());
   if (encoding.byte_order_mark) out += kUtf8ByteOrderMark;
   for (char32_t c : text) {
-    if (IsEscapedByte(c))
+    if (c < 0x80)
+      out += static_cast<char>(c);
+    else if (IsEscapedByte(c))
       out += static_cast<char>(EscapedByte(c));
     else if (IsUnicodeScalarValue(c))
       AppendUtf8(out, c);
@@ -69,9 +73,10 @@ bool CanHold(TextEncoding encoding, char32_t c) {
 
 std::u32string DecodeText(std::string_view bytes, DocumentEncoding encoding) {
   std::u32string text;
-  text.reserve(bytes.size());
   if (encoding.text == TextEncoding::Cp1250) {
-    for (char b : bytes) text += Cp1250Character(static_cast<unsigned char>(b));
+    text.resize(bytes.size());
+    std::ranges::transform(bytes, text.begin(),
+                           [](char b) { return Cp1250Character(static_cast<unsigned char>(b)); });
     return text;
   }
   if (encoding.byte_order_mark && bytes.starts_with(kUtf8ByteOrderMark))

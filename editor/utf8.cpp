@@ -3,43 +3,69 @@
 #include <utf8.h>
 
 #include <algorithm>
-#include <iterator>
 
 #include "editor/byte_escape.h"
 
 namespace vix {
+namespace {
+
+using Byte = std::string_view::const_iterator;
+
+// How many bytes a sequence with this lead byte takes. A byte that cannot
+// lead one is caught by the validation, whatever length it is given here.
+std::ptrdiff_t AnnouncedLength(unsigned char lead) {
+  return lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+}
+
+// Decodes the sequence at `it`, advancing past it; nothing, and `it`
+// unmoved, when it is malformed. Only that sequence is validated.
+std::optional<char32_t> DecodeSequence(Byte& it, Byte end) {
+  const auto length = AnnouncedLength(static_cast<unsigned char>(*it));
+  const Byte sequence_end = it + std::min(length, end - it);
+  if (utf8::find_invalid(it, sequence_end) != sequence_end) return std::nullopt;
+  return utf8::unchecked::next(it);
+}
+
+}  // namespace
 
 std::optional<char32_t> DecodeUtf8(std::string_view s, std::size_t& pos) {
-  // A sequence is at most four bytes; validating only those keeps this O(1).
-  const auto first = s.begin() + static_cast<std::ptrdiff_t>(pos);
-  const auto window_end =
-      first + static_cast<std::ptrdiff_t>(std::min<std::size_t>(4, s.size() - pos));
-  auto next = first;
-  if (utf8::find_invalid(first, window_end) == first) {
+  if (pos >= s.size()) {
     ++pos;
     return std::nullopt;
   }
-  const char32_t code_point = utf8::unchecked::next(next);
-  pos += static_cast<std::size_t>(next - first);
+  Byte it = s.begin() + static_cast<std::ptrdiff_t>(pos);
+  const auto code_point = DecodeSequence(it, s.end());
+  pos = code_point ? static_cast<std::size_t>(it - s.begin()) : pos + 1;
   return code_point;
 }
 
 void AppendUtf8(std::string& out, char32_t code_point) {
-  utf8::unchecked::append(code_point, std::back_inserter(out));
+  char bytes[4];
+  char* end = utf8::unchecked::append(code_point, bytes);
+  out.append(bytes, static_cast<std::size_t>(end - bytes));
 }
 
 bool IsValidUtf8(std::string_view bytes) { return utf8::is_valid(bytes.begin(), bytes.end()); }
 
 void DecodeUtf8Into(std::u32string& out, std::string_view bytes, MalformedBytes malformed) {
-  auto it = bytes.begin();
-  while (it != bytes.end()) {
-    const auto invalid = utf8::find_invalid(it, bytes.end());
-    utf8::unchecked::utf8to32(it, invalid, std::back_inserter(out));
-    if (invalid == bytes.end()) break;
-    if (malformed == MalformedBytes::Escape)
-      out += EscapeByte(static_cast<unsigned char>(*invalid));
-    it = invalid + 1;
+  // A byte yields at most one character, so the characters are written into
+  // room made once rather than appended one by one.
+  const std::size_t start = out.size();
+  out.resize(start + bytes.size());
+  char32_t* dest = out.data() + start;
+  for (Byte it = bytes.begin(); it != bytes.end();) {
+    const auto byte = static_cast<unsigned char>(*it);
+    if (byte < 0x80) {  // most of an HTML page
+      *dest++ = byte;
+      ++it;
+    } else if (auto code_point = DecodeSequence(it, bytes.end())) {
+      *dest++ = *code_point;
+    } else {
+      if (malformed == MalformedBytes::Escape) *dest++ = EscapeByte(byte);
+      ++it;
+    }
   }
+  out.resize(static_cast<std::size_t>(dest - out.data()));
 }
 
 }  // namespace vix
