@@ -27,9 +27,13 @@ TEST(StringTable, EveryCommandHasOneShortHintAndEveryTipFits) {
   }
   EXPECT_EQ(StringText(cmd::kBold), "Tučné písmo - tag B (Ctrl+B)");
   EXPECT_EQ(StringText(61440), "Změna velikosti okna");
-  for (std::uint16_t tip = kFirstTip; tip <= kLastTip; ++tip)
+  const auto end_of_tips = static_cast<std::uint16_t>(kFirstTip + Tips().size());
+  for (std::uint16_t tip = kFirstTip; tip < end_of_tips; ++tip) {
+    EXPECT_FALSE(StringText(tip).empty()) << tip;
     EXPECT_LE(Characters(StringText(tip)), 90u) << tip;
-  EXPECT_TRUE(StringText(kLastTip + 1).empty());
+  }
+  EXPECT_TRUE(StringText(end_of_tips).empty());
+  EXPECT_EQ(StringText(kFirstTip), "Ctrl+R zopakuje poslední vložený tag");
 }
 
 }  // namespace
