@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <iostream>
+#include <iterator>
 #include <map>
+#include <ostream>
 #include <set>
 #include <string>
 
@@ -17,6 +19,13 @@
 #include "resources/toolbar_data.h"
 
 namespace vix {
+
+// Test messages name the levels.
+void PrintTo(HandlerLevel level, std::ostream* out) {
+  constexpr const char* kNames[] = {"focus", "main", "hub", "none"};
+  *out << kNames[static_cast<int>(level)];
+}
+
 namespace {
 
 // Every command a table offers, with the name of the table.
@@ -50,6 +59,13 @@ Offers OfferedCommands(bool with_keys) {
 }
 
 std::set<CommandId> Pending() { return {PendingCommands().begin(), PendingCommands().end()}; }
+
+// The ids of `a` that are not in `b`.
+std::vector<CommandId> Missing(const std::set<CommandId>& a, const std::set<CommandId>& b) {
+  std::vector<CommandId> missing;
+  std::ranges::set_difference(a, b, std::back_inserter(missing));
+  return missing;
+}
 
 using CommandRegistryTest = test::MainWindowTest;
 
@@ -93,7 +109,10 @@ TEST_F(CommandRegistryTest, OnlyPendingCommandsReachDefaultProcessing) {
     if (main_.documents().DocumentCount() == 0) OpenDocument();
     main_.ExecuteCommand(id);
   }
-  EXPECT_EQ(main_.unhandled, Pending());
+  EXPECT_EQ(Missing(main_.unhandled, Pending()), std::vector<CommandId>{})
+      << "these do nothing but are not pending";
+  EXPECT_EQ(Missing(Pending(), main_.unhandled), std::vector<CommandId>{})
+      << "these are pending but handled";
 }
 
 TEST_F(CommandRegistryTest, DocumentCommandsAreGreyedWithoutADocument) {
