@@ -133,8 +133,8 @@ class MainWindow : public HubHost, public DocumentTableHost {
   void DefaultProcessing(CommandId id) override;
 
   // The routing level that performs `id` (focus window, main window or a
-  // hub table), as ExecuteCommand would find it; nothing when the command
-  // would reach default processing.
+  // hub table), as ExecuteCommand would find it while a document has the
+  // focus; nothing when the command would reach default processing.
   std::optional<HandlerLevel> HandlerOf(CommandId id) const;
 
   // DocumentTableHost.
