@@ -293,8 +293,10 @@ constexpr CommandInfo kCommands[] = {
     {cmd::kExit, "&Konec", kAnyTime, kHub, "Konec programu (Alt+F4)"},
 };
 
-// Offered commands whose feature is not built yet, sorted. A feature that
-// builds one removes it from this list.
+// Offered commands whose feature is not built yet, sorted: they keep their
+// enabled state and reach default processing, which does nothing. A feature
+// that builds one removes it from this list and adds its handler at the
+// level its row names.
 constexpr CommandId kPending[] = {
     cmd::kTagHelp,
     cmd::kChooseColor,
