@@ -72,8 +72,8 @@ using CommandRegistryTest = test::MainWindowTest;
 // The one check of the command tables against the registry: every command
 // a menu, toolbar or key offers has a row and a hint and is performed at
 // its row's level, or is pending; a pending command has no handler yet;
-// hints of other numbers do not hide commands. The ids' order and
-// uniqueness are checked by the compiler where the tables are defined.
+// no row of a table hides another. The order and uniqueness of the
+// registry's ids are checked by the compiler where it is defined.
 TEST_F(CommandRegistryTest, EveryOfferedCommandIsHandledAtItsLevelOrPending) {
   const Offers offers = OfferedCommands(true);
   for (const auto& [id, table] : offers) {
@@ -96,6 +96,17 @@ TEST_F(CommandRegistryTest, EveryOfferedCommandIsHandledAtItsLevelOrPending) {
   for (CommandId id : PendingCommands())
     EXPECT_TRUE(offers.contains(id)) << id << " is pending but offered nowhere";
   for (const Hint& hint : OtherHints()) EXPECT_EQ(FindCommand(hint.id), nullptr) << hint.id;
+  // No row hides another: each key combination finds its own command, and
+  // a toolbar click finds the one button of its command.
+  for (const Accelerator& acc : AcceleratorTable()) {
+    const std::string keys = std::string(acc.ctrl ? "Ctrl+" : "") + (acc.alt ? "Alt+" : "") +
+                             (acc.shift ? "Shift+" : "") + std::string(acc.key);
+    EXPECT_EQ(FindAccelerator(keys), acc.command) << keys;
+  }
+  std::set<CommandId> buttons;
+  for (const ToolBarData* bar : {&ToolUpData(), &ToolLeftData(), &ToolRightData()})
+    for (const ToolBarItem& item : bar->items)
+      EXPECT_TRUE(item.IsGap() || buttons.insert(item.value).second) << item.value;
 
   std::cout << "[ pending  ] " << PendingCommands().size() << " commands:";
   for (CommandId id : PendingCommands()) std::cout << ' ' << id;
