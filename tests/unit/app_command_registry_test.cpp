@@ -85,7 +85,8 @@ TEST_F(CommandRegistryTest, EveryOfferedCommandIsHandledAtItsLevelOrPending) {
   for (const CommandInfo& row : CommandRegistry()) {
     const std::optional<HandlerLevel> handler = main_.HandlerOf(row.id);
     if (IsPending(row.id) || row.level == HandlerLevel::kNone) {
-      EXPECT_EQ(handler, std::nullopt) << row.id << " is pending but has a handler";
+      EXPECT_EQ(handler, std::nullopt)
+          << row.id << " has a handler but its row says it has none yet";
     } else {
       EXPECT_EQ(handler, row.level) << row.id << " is not handled at its registry level";
     }
