@@ -5,8 +5,8 @@
 
 namespace vix {
 
-// The commands that are available only while a document is open, in the
-// order they are switched.
+// The commands that are available only while a document is open: the rows
+// of the command registry marked as needing a document, in id order.
 const std::vector<CommandId>& DocumentCommands();
 
 // Tools that need a later Windows than 3.1, and the Windows 3.1 tools.

@@ -6,14 +6,13 @@
 #include "app/window_placement.h"
 #include "dialogs/new_file_dialog.h"
 #include "editor/document_files.h"
+#include "platform/command_ids.h"
 #include "platform/platform.h"
 
 namespace vix {
 namespace {
 
 constexpr const char* kOpenErrorCaption = "Vix - Chyba při otevírání";
-constexpr CommandId kBasicStructureCommand = 504;
-constexpr CommandId kFramesetCommand = 559;
 
 void ShowOpenError(Platform& platform, const char* text) {
   platform.ShowMessage(MessageIcon::Exclamation, MessageButtons::Ok, kOpenErrorCaption, text);
@@ -99,8 +98,8 @@ void DocumentTable::NewDocument() {
     return;
   }
   CreateUntitled();
-  if (*start == NewFileStart::BasicStructure) host_.SendCommand(kBasicStructureCommand);
-  if (*start == NewFileStart::Frameset) host_.SendCommand(kFramesetCommand);
+  if (*start == NewFileStart::BasicStructure) host_.SendCommand(cmd::kBasicStructure);
+  if (*start == NewFileStart::Frameset) host_.SendCommand(cmd::kFramesetStructure);
 }
 
 // The template's text becomes an untitled, changed document, so that the

@@ -68,10 +68,10 @@ class DocumentTable {
   // A new empty window without a name (the limit is the caller's check).
   DocumentWindow* CreateUntitled();
 
-  void NewDocument();                 // 24331
-  void OpenDocument();                // 24332
+  void NewDocument();                 // cmd::kNew
+  void OpenDocument();                // cmd::kOpen
   void OpenRecentFile(CommandId id);  // 201-205
-  bool SaveAll();                     // 536: slots 0-7 in order
+  bool SaveAll();                     // cmd::kSaveAll: slots 0-7 in order
 
   // Closes the window of `slot` after its save question; false when refused.
   bool CloseDocument(int slot);

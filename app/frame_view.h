@@ -22,8 +22,8 @@ class FrameView {
   virtual void DocumentDestroyed(int slot) = 0;
   // Gives the document window of `slot` the focus (WM_MDIACTIVATE).
   virtual void ActivateDocument(int slot) = 0;
-  // The frame's own commands: 24335 arrange icons, 24336 tile, 24337
-  // cascade, 24338 close all, 24340 exit.
+  // The frame's own commands, cmd::kArrangeIcons to cmd::kExit: arrange
+  // icons, tile, cascade, close all and exit.
   virtual void FrameCommand(CommandId id) = 0;
   // The recent-file items of the "&Soubor" menu changed.
   virtual void RecentMenuChanged(const RecentMenuUpdate& update) = 0;

@@ -7,6 +7,7 @@
 #include "app/document_commands.h"
 #include "dialogs/about_dialog.h"
 #include "editor/search.h"
+#include "platform/command_ids.h"
 #include "platform/platform.h"
 #include "resources/toolbar_data.h"
 
@@ -31,6 +32,7 @@ MainWindow::MainWindow(Platform& platform, FrameView& frame, std::string config_
       }) {
   BuildMainCommands();
   BuildDocumentCommands();
+  RegisterHubCommands();
 }
 
 MainWindow::~MainWindow() = default;
@@ -119,7 +121,9 @@ void MainWindow::SetDocumentCommands(bool on) {
   }
 }
 
-void MainWindow::OpenRecentFile(int n) { documents_.OpenRecentFile(static_cast<CommandId>(200 + n)); }
+void MainWindow::OpenRecentFile(int n) {
+  documents_.OpenRecentFile(static_cast<CommandId>(cmd::kFirstRecentFile - 1 + n));
+}
 
 void MainWindow::ShowHelp(int context) {
   if (!help_file_.empty() && !platform_.ShowHelp(help_file_, context)) help_file_.clear();
@@ -128,9 +132,9 @@ void MainWindow::ShowHelp(int context) {
                           "Soubor s nápovědou není dostupný");
 }
 
-void MainWindow::DefaultProcessing(CommandId id) {
-  if (id >= 24335 && id <= 24340) frame_.FrameCommand(id);
-}
+// Nothing in the program answers the command: it does nothing, as the
+// pending commands of the registry do.
+void MainWindow::DefaultProcessing(CommandId) {}
 
 void MainWindow::Find(DocumentWindow& doc) { FindCommand(&doc, search_); }
 
@@ -139,8 +143,6 @@ void MainWindow::Replace(DocumentWindow& doc) { ReplaceCommand(&doc, search_); }
 void MainWindow::FindNext(DocumentWindow& doc) { FindNextCommand(&doc, search_); }
 
 void MainWindow::Save(DocumentWindow& doc) { files_.Save(doc); }
-
-void MainWindow::SaveAs(DocumentWindow& doc, LineEndStyle style) { files_.SaveAsStyle(doc, style); }
 
 void MainWindow::ToggleLineEndStyle(DocumentWindow& doc) {
   vix::ToggleLineEndStyle(doc);

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
 
@@ -30,6 +31,7 @@
 #include "furniture/tool_tip.h"
 #include "furniture/toolbar.h"
 #include "furniture/window_bar.h"
+#include "resources/command_registry.h"
 
 namespace vix {
 
@@ -128,14 +130,12 @@ class MainWindow : public HubHost, public DocumentTableHost {
   int DocumentCount() const override { return documents_.DocumentCount(); }
   void SetDocumentCommands(bool on) override;
   void OpenRecentFile(int n) override;
-  void ShowHelp(int context) override;
   void DefaultProcessing(CommandId id) override;
-  void Find(DocumentWindow& doc) override;
-  void Replace(DocumentWindow& doc) override;
-  void FindNext(DocumentWindow& doc) override;
-  void Save(DocumentWindow& doc) override;
-  void SaveAs(DocumentWindow& doc, LineEndStyle style) override;
-  void ToggleLineEndStyle(DocumentWindow& doc) override;
+
+  // The routing level that performs `id` (focus window, main window or a
+  // hub table), as ExecuteCommand would find it while a document has the
+  // focus; nothing when the command would reach default processing.
+  std::optional<HandlerLevel> HandlerOf(CommandId id) const;
 
   // DocumentTableHost.
   void DocumentWindowCreated(int slot, DocumentWindow& doc,
@@ -156,6 +156,16 @@ class MainWindow : public HubHost, public DocumentTableHost {
 
   void BuildMainCommands();
   void BuildDocumentCommands();
+  void RegisterHubCommands();
+  // The commands of RegisterHubCommands, on the active document.
+  void Find(DocumentWindow& doc);
+  void Replace(DocumentWindow& doc);
+  void FindNext(DocumentWindow& doc);
+  void Save(DocumentWindow& doc);
+  // Switches between DOS and UNIX line ends and shows the new format.
+  void ToggleLineEndStyle(DocumentWindow& doc);
+  // Opens the help file at a topic.
+  void ShowHelp(int context);
   bool HandleFocusCommand(CommandId id);
   void NextWindow();
   void ShowDocumentation();

@@ -6,10 +6,11 @@
 #include "app/tag_deletion.h"
 #include "authoring/document_check.h"
 #include "authoring/text_export.h"
-#include "editor/search.h"
 #include "dialogs/about_dialog.h"
 #include "dialogs/options_dialog.h"
 #include "dialogs/tag_colors_dialog.h"
+#include "editor/search.h"
+#include "platform/command_ids.h"
 #include "platform/platform.h"
 #include "resources/tag_popup_menus.h"
 
@@ -17,6 +18,8 @@ namespace vix {
 namespace {
 
 constexpr const char* kDocumentationFile = "vix_doc.txt";
+// Help topics of the help commands.
+constexpr int kContentsTopic = 299, kQuestionsTopic = 401, kJavaScriptTopic = 403;
 
 }  // namespace
 
@@ -24,29 +27,33 @@ constexpr const char* kDocumentationFile = "vix_doc.txt";
 // focus window's table comes first and the hub after.
 void MainWindow::BuildMainCommands() {
   main_commands_ = {
-      {24331, [this] { documents_.NewDocument(); }},
-      {24332, [this] { documents_.OpenDocument(); }},
-      {536, [this] { documents_.SaveAll(); }},
-      {535, [this] { NextWindow(); }},
-      {105, [this] { ShowTip(); }},
-      {113, [this] { ShowTagMenu(StylesMenu()); }},
-      {696, [this] { ShowTagMenu(FormsMenu()); }},
-      {101, [this] { ShowDocumentation(); }},
-      {697, [this] { DeleteTagUnderCaret(); }},
-      {111, [this] { CheckDocument(); }},
-      {110, [this] { ExportToText(documents_.ActiveWindow(), platform_, status_); }},
-      {112, [this] { GoToLineCommand(documents_.ActiveWindow(), go_to_line_); }},
-      {537, [this] { ToggleKeyboard(&ToggleZYSwap, config_.keyboard.zy_swap); }},
-      {538, [this] { ToggleKeyboard(&ToggleCzechKeyboard, config_.keyboard.czech_keyboard); }},
-      {501, [this] {
+      {cmd::kNew, [this] { documents_.NewDocument(); }},
+      {cmd::kOpen, [this] { documents_.OpenDocument(); }},
+      {cmd::kSaveAll, [this] { documents_.SaveAll(); }},
+      {cmd::kNextWindow, [this] { NextWindow(); }},
+      {cmd::kTips, [this] { ShowTip(); }},
+      {cmd::kStylesMenu, [this] { ShowTagMenu(StylesMenu()); }},
+      {cmd::kFormsMenu, [this] { ShowTagMenu(FormsMenu()); }},
+      {cmd::kDocumentation, [this] { ShowDocumentation(); }},
+      {cmd::kDeleteTag, [this] { DeleteTagUnderCaret(); }},
+      {cmd::kCheckDocument, [this] { CheckDocument(); }},
+      {cmd::kExportText, [this] { ExportToText(documents_.ActiveWindow(), platform_, status_); }},
+      {cmd::kGoToLine, [this] { GoToLineCommand(documents_.ActiveWindow(), go_to_line_); }},
+      {cmd::kZYSwap, [this] { ToggleKeyboard(&ToggleZYSwap, config_.keyboard.zy_swap); }},
+      {cmd::kCzechKeyboard,
+       [this] { ToggleKeyboard(&ToggleCzechKeyboard, config_.keyboard.czech_keyboard); }},
+      {cmd::kAbout,
+       [this] {
          DialogValues values;
          platform_.RunDialog(AboutDialog(), values);
        }},
-      {107, [this] {
+      {cmd::kOptions,
+       [this] {
          EditOptions(platform_, {config_.settings, config_.tag_colors, config_.custom_colors});
          RepaintDocuments();
        }},
-      {120, [this] {
+      {cmd::kTagColors,
+       [this] {
          if (EditTagColors(platform_, config_.tag_colors, config_.custom_colors))
            config_.settings.colour_tags = true;
          RepaintDocuments();
@@ -63,15 +70,57 @@ void MainWindow::RepaintDocuments() {
 // Editing commands a document window answers while it has the focus.
 void MainWindow::BuildDocumentCommands() {
   document_commands_ = {
-      {24320, [](DocumentWindow& d) { d.CutToClipboard(); }},
-      {24321, [](DocumentWindow& d) { d.CopyToClipboard(); }},
-      {24322, [](DocumentWindow& d) {
+      {cmd::kCut, [](DocumentWindow& d) { d.CutToClipboard(); }},
+      {cmd::kCopy, [](DocumentWindow& d) { d.CopyToClipboard(); }},
+      {cmd::kPaste,
+       [](DocumentWindow& d) {
          d.PasteFromClipboard();
          d.RepaintAll();
        }},
-      {24323, [](DocumentWindow& d) { d.DeleteSelection(); }},
-      {24325, [](DocumentWindow& d) { d.Undo(); }},
+      {cmd::kDelete, [](DocumentWindow& d) { d.DeleteSelection(); }},
+      {cmd::kUndo, [](DocumentWindow& d) { d.Undo(); }},
   };
+}
+
+// The main window's commands that pass through the hub, so that find,
+// replace, save and help count as the last command for the repeat. The
+// frame's window commands pass through without becoming the last command.
+void MainWindow::RegisterHubCommands() {
+  const auto on_document = [this](void (MainWindow::*action)(DocumentWindow&)) {
+    return [this, action](CommandHub&, CommandId) {
+      if (DocumentWindow* doc = documents_.ActiveWindow()) (this->*action)(*doc);
+    };
+  };
+  const auto save_as = [this](LineEndStyle style) {
+    return [this, style](CommandHub&, CommandId) {
+      if (DocumentWindow* doc = documents_.ActiveWindow()) files_.SaveAsStyle(*doc, style);
+    };
+  };
+  const auto help = [this](int topic) {
+    return [this, topic](CommandHub&, CommandId) { ShowHelp(topic); };
+  };
+  const HubCommand commands[] = {
+      {cmd::kFind, cmd::kFind, on_document(&MainWindow::Find)},
+      {cmd::kReplace, cmd::kReplace, on_document(&MainWindow::Replace)},
+      {cmd::kFindNext, cmd::kFindNext, on_document(&MainWindow::FindNext)},
+      {cmd::kSave, cmd::kSave, on_document(&MainWindow::Save)},
+      {cmd::kSaveAsDos, cmd::kSaveAsDos, save_as(LineEndStyle::Dos)},
+      {cmd::kSaveAsUnix, cmd::kSaveAsUnix, save_as(LineEndStyle::Unix)},
+      {cmd::kToggleLineEnds, cmd::kToggleLineEnds, on_document(&MainWindow::ToggleLineEndStyle)},
+      {cmd::kHelpContents, cmd::kHelpContents, help(kContentsTopic)},
+      {cmd::kHelpQuestions, cmd::kHelpQuestions, help(kQuestionsTopic)},
+      {cmd::kJavaScriptHelp, cmd::kJavaScriptHelp, help(kJavaScriptTopic)},
+      {cmd::kArrangeIcons, cmd::kExit,
+       [this](CommandHub&, CommandId id) { frame_.FrameCommand(id); }, HubMemory::kPassedOn},
+  };
+  hub_.Register(commands);
+}
+
+std::optional<HandlerLevel> MainWindow::HandlerOf(CommandId id) const {
+  if (document_commands_.contains(id) || KeyEditing::Handles(id)) return HandlerLevel::kFocus;
+  if (main_commands_.contains(id)) return HandlerLevel::kMain;
+  if (hub_.Handles(id)) return HandlerLevel::kHub;
+  return std::nullopt;
 }
 
 bool MainWindow::HandleFocusCommand(CommandId id) {

@@ -2,6 +2,7 @@
 
 #include "app/main_window.h"
 #include "furniture/status_texts.h"
+#include "platform/command_ids.h"
 #include "platform/platform.h"
 #include "resources/string_table.h"
 
@@ -37,13 +38,13 @@ bool MainWindow::ToolbarCaptured() const {
 void MainWindow::UpdateCommandStates() {
   DocumentWindow* doc = documents_.ActiveWindow();
   const int count = documents_.DocumentCount();
-  EnableCommand(24325, doc && doc->CanUndo());
-  EnableCommand(24331, count < DocumentTable::kMaxOpen);
-  EnableCommand(24332, count < DocumentTable::kMaxOpen);
-  EnableCommand(24322, count > 0 && platform_.ClipboardHasText());
+  EnableCommand(cmd::kUndo, doc && doc->CanUndo());
+  EnableCommand(cmd::kNew, count < DocumentTable::kMaxOpen);
+  EnableCommand(cmd::kOpen, count < DocumentTable::kMaxOpen);
+  EnableCommand(cmd::kPaste, count > 0 && platform_.ClipboardHasText());
   const bool selected = doc && doc->SelStart() != doc->SelEnd();
-  EnableCommand(24321, selected);
-  EnableCommand(24320, selected);
+  EnableCommand(cmd::kCopy, selected);
+  EnableCommand(cmd::kCut, selected);
 }
 
 void MainWindow::ShowTip() {

@@ -2,20 +2,23 @@
 
 #include <algorithm>
 
-#include "authoring/carried_commands.h"
 #include "authoring/composed_commands.h"
 #include "authoring/header_commands.h"
 #include "authoring/hub_host.h"
 #include "authoring/simple_tag_commands.h"
 #include "editor/document_window.h"
+#include "platform/command_ids.h"
 
 namespace vix {
 namespace {
 
-constexpr CommandId kFirstRecentFile = 201, kLastRecentFile = 205;
-constexpr CommandId kFirstHeaderKey = 611, kLastHeaderKey = 616;
+constexpr CommandId kFirstHeaderKey = cmd::kOpenHeader1, kLastHeaderKey = cmd::kOpenHeader6;
 // A header key with a selection becomes the wrapping command 8 below it.
-constexpr CommandId kHeaderKeyToWrap = 8;
+constexpr CommandId kHeaderKeyToWrap = cmd::kOpenHeader1 - cmd::kHeader1;
+
+bool IsRecentFile(CommandId id) {
+  return id >= cmd::kFirstRecentFile && id <= cmd::kLastRecentFile;
+}
 
 }  // namespace
 
@@ -23,7 +26,6 @@ CommandHub::CommandHub(HubHost& host) : host_(host) {
   Register(SimpleTagCommands());
   Register(HeaderCommands());
   Register(ComposedCommands());
-  Register(CarriedCommands());
 }
 
 void CommandHub::Register(std::span<const HubCommand> commands) {
@@ -31,6 +33,10 @@ void CommandHub::Register(std::span<const HubCommand> commands) {
 }
 
 DocumentWindow* CommandHub::ActiveDocument() { return host_.ActiveDocument(); }
+
+bool CommandHub::Handles(CommandId id) const {
+  return IsRecentFile(id) || id == kRepeatCommand || Find(id) != nullptr;
+}
 
 const HubCommand* CommandHub::Find(CommandId id) const {
   auto it = std::find_if(commands_.begin(), commands_.end(),
@@ -45,8 +51,8 @@ CommandId CommandHub::WithSelectionRewrite(CommandId id) {
 }
 
 void CommandHub::Dispatch(CommandId id) {
-  if (id >= kFirstRecentFile && id <= kLastRecentFile) {
-    host_.OpenRecentFile(id - kFirstRecentFile + 1);
+  if (IsRecentFile(id)) {
+    host_.OpenRecentFile(id - cmd::kFirstRecentFile + 1);
     return;
   }
   if (id == kRepeatCommand) {
@@ -60,6 +66,7 @@ void CommandHub::Dispatch(CommandId id) {
   id = WithSelectionRewrite(id);
   if (const HubCommand* command = Find(id)) {
     command->perform(*this, id);
+    if (command->memory == HubMemory::kPassedOn) last_command_ = previous;
   } else {
     host_.DefaultProcessing(id);
     last_command_ = previous;

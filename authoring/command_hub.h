@@ -3,15 +3,15 @@
 #include <span>
 #include <vector>
 
-#include "platform/command_id.h"
 #include "authoring/hub_command.h"
+#include "platform/command_ids.h"
 
 namespace vix {
 
 class DocumentWindow;
 class HubHost;
 
-constexpr CommandId kRepeatCommand = 599;
+constexpr CommandId kRepeatCommand = cmd::kRepeat;
 
 // The main window's default command handler: performs the authoring
 // commands by the tables registered with it, remembers the last one for the
@@ -19,13 +19,17 @@ constexpr CommandId kRepeatCommand = 599;
 class CommandHub {
  public:
   // Registers the hub's own tables (simple tags, header keys, comment,
-  // alignment, the carried document and help commands).
+  // alignment); the main window registers its commands that must pass
+  // through the hub (save, find, help, the frame's window commands).
   explicit CommandHub(HubHost& host);
 
   // Adds a feature's commands. Earlier tables win when ranges overlap.
   void Register(std::span<const HubCommand> commands);
 
   void Dispatch(CommandId id);
+  // Whether Dispatch performs `id` rather than handing it to default
+  // processing.
+  bool Handles(CommandId id) const;
 
   // The last command the hub performed; 0 before the first.
   CommandId LastCommand() const { return last_command_; }

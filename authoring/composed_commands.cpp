@@ -8,6 +8,7 @@
 #include "authoring/insertion.h"
 #include "dialogs/align_dialog.h"
 #include "editor/document_window.h"
+#include "platform/command_ids.h"
 
 namespace vix {
 namespace {
@@ -53,9 +54,9 @@ void AlignedParagraph(CommandHub& hub, CommandId) { InsertAligned(hub, Open("P",
 void AlignedBlock(CommandHub& hub, CommandId) { InsertAligned(hub, Wrap("DIV", 1)); }
 
 const HubCommand kComposedCommands[] = {
-    {524, 524, &Comment},
-    {666, 666, &AlignedParagraph},
-    {520, 520, &AlignedBlock},
+    {cmd::kComment, cmd::kComment, &Comment},
+    {cmd::kAlignedParagraph, cmd::kAlignedParagraph, &AlignedParagraph},
+    {cmd::kAlignedBlock, cmd::kAlignedBlock, &AlignedBlock},
 };
 
 }  // namespace

@@ -4,11 +4,12 @@
 
 #include "authoring/command_hub.h"
 #include "authoring/insertion.h"
+#include "platform/command_ids.h"
 
 namespace vix {
 namespace {
 
-constexpr CommandId kOpenH1 = 611, kOpenH6 = 616, kCloseHeader = 610;
+constexpr CommandId kOpenH1 = cmd::kOpenHeader1, kOpenH6 = cmd::kOpenHeader6;
 
 void OpenHeader(CommandHub& hub, CommandId id) {
   const auto level = static_cast<std::uint8_t>(id - kOpenH1 + 1);
@@ -26,7 +27,7 @@ void CloseHeader(CommandHub& hub, CommandId) {
 
 const HubCommand kHeaderCommands[] = {
     {kOpenH1, kOpenH6, &OpenHeader},
-    {kCloseHeader, kCloseHeader, &CloseHeader},
+    {cmd::kCloseHeader, cmd::kCloseHeader, &CloseHeader},
 };
 
 }  // namespace

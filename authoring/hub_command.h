@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <functional>
 
 #include "platform/command_id.h"
@@ -6,6 +7,13 @@
 namespace vix {
 
 class CommandHub;
+
+// Whether a hub command becomes the last command, which the repeat command
+// performs again.
+enum class HubMemory : std::uint8_t {
+  kRemembered,
+  kPassedOn,  // performed, but the last command stays what it was
+};
 
 // One entry of a feature's command table: the commands first..last
 // (inclusive) and what performs them. Each feature contributes its table
@@ -15,6 +23,7 @@ struct HubCommand {
   CommandId first = 0;
   CommandId last = 0;
   std::function<void(CommandHub& hub, CommandId id)> perform;
+  HubMemory memory = HubMemory::kRemembered;
 };
 
 }  // namespace vix

@@ -2,6 +2,10 @@
 
 #include <array>
 
+#include "editor/document_characters.h"
+#include "editor/text_encoding.h"
+#include "editor/utf8.h"
+
 namespace vix {
 namespace {
 
@@ -27,55 +31,29 @@ constexpr std::array<char16_t, 128> kHighHalf = {
     0x0159, 0x016F, 0x00FA, 0x0171, 0x00FC, 0x00FD, 0x0163, 0x02D9,
 };
 
+// Every cp1250 character lies below this code point (the highest is U+2122).
+constexpr char32_t kReverseLimit = 0x2123;
+
+// Code point -> cp1250 byte for the high half, 0 where a code point has none.
+// Built once at compile time so that encoding a document is one lookup per
+// character.
+constexpr std::array<unsigned char, kReverseLimit> MakeReverseTable() {
+  std::array<unsigned char, kReverseLimit> table{};
+  for (std::size_t i = 0; i < kHighHalf.size(); ++i)
+    table[kHighHalf[i]] = static_cast<unsigned char>(0x80 + i);
+  return table;
+}
+
+constexpr std::array<unsigned char, kReverseLimit> kReverseTable = MakeReverseTable();
+
 }  // namespace
 
-char32_t Cp1250ToUnicode(unsigned char byte) {
-  return byte < 0x80 ? byte : kHighHalf[byte - 0x80];
-}
+char32_t Cp1250ToUnicode(unsigned char byte) { return byte < 0x80 ? byte : kHighHalf[byte - 0x80]; }
 
 std::optional<unsigned char> UnicodeToCp1250(char32_t cp) {
   if (cp < 0x80) return static_cast<unsigned char>(cp);
-  for (std::size_t i = 0; i < kHighHalf.size(); ++i)
-    if (kHighHalf[i] == cp) return static_cast<unsigned char>(0x80 + i);
-  return std::nullopt;
-}
-
-void AppendUtf8(std::string& out, char32_t cp) {
-  if (cp < 0x80) {
-    out += static_cast<char>(cp);
-  } else if (cp < 0x800) {
-    out += static_cast<char>(0xC0 | (cp >> 6));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  } else if (cp < 0x10000) {
-    out += static_cast<char>(0xE0 | (cp >> 12));
-    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  } else {
-    out += static_cast<char>(0xF0 | (cp >> 18));
-    out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  }
-}
-
-std::optional<char32_t> DecodeUtf8(std::string_view s, std::size_t& pos) {
-  const auto lead = static_cast<unsigned char>(s[pos]);
-  int extra = lead < 0x80 ? 0 : (lead >> 5) == 6 ? 1 : (lead >> 4) == 14 ? 2 : (lead >> 3) == 30 ? 3 : -1;
-  if (extra < 0 || pos + extra >= s.size() + (extra == 0 ? 1 : 0)) {
-    ++pos;
-    return std::nullopt;
-  }
-  char32_t cp = extra == 0 ? lead : lead & (0x3F >> extra);
-  for (int k = 1; k <= extra; ++k) {
-    const auto c = static_cast<unsigned char>(s[pos + k]);
-    if ((c & 0xC0) != 0x80) {
-      ++pos;
-      return std::nullopt;
-    }
-    cp = (cp << 6) | (c & 0x3F);
-  }
-  pos += extra + 1;
-  return cp;
+  if (cp >= kReverseLimit || kReverseTable[cp] == 0) return std::nullopt;
+  return kReverseTable[cp];
 }
 
 std::string Cp1250ToUtf8(std::string_view cp1250) {
@@ -99,17 +77,7 @@ std::optional<std::string> Utf8ToCp1250(std::string_view utf8) {
 }
 
 std::string Utf8ToCp1250WithReferences(std::string_view utf8) {
-  std::string out;
-  out.reserve(utf8.size());
-  for (std::size_t pos = 0; pos < utf8.size();) {
-    auto cp = DecodeUtf8(utf8, pos);
-    if (!cp) continue;
-    if (auto byte = UnicodeToCp1250(*cp))
-      out += static_cast<char>(*byte);
-    else
-      out += "&#" + std::to_string(static_cast<unsigned long>(*cp)) + ";";
-  }
-  return out;
+  return EncodeText(ToDocumentCharacters(utf8, TextEncoding::Cp1250), DocumentEncoding{});
 }
 
 }  // namespace vix

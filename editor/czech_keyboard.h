@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "editor/status_report.h"
-#include "platform/command_id.h"
+#include "platform/command_ids.h"
 
 namespace vix {
 
@@ -37,8 +37,8 @@ std::optional<char> TranslateTypedChar(char c, int scan_code, const KeyboardSwit
                                        DeadKeyState& state);
 void ClearDeadKeys(DeadKeyState& state);
 
-constexpr CommandId kCmdZYSwap = 537;
-constexpr CommandId kCmdCzechKeyboard = 538;
+constexpr CommandId kCmdZYSwap = cmd::kZYSwap;
+constexpr CommandId kCmdCzechKeyboard = cmd::kCzechKeyboard;
 
 // The commands: flip a switch (wherever the settings keep it) and return the
 // notice that says so on the status line.

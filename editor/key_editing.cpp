@@ -1,5 +1,6 @@
 #include "editor/key_editing.h"
 
+#include <algorithm>
 #include <array>
 #include <string_view>
 
@@ -198,17 +199,28 @@ void KeyEditing::DeleteWordCommand() {
   view_.ShowCaret(true);
 }
 
+namespace {
+
+struct CommandRow {
+  CommandId id;
+  void (KeyEditing::*handle)();
+};
+constexpr CommandRow kKeyCommands[] = {
+    {kCmdWordLeft, &KeyEditing::WordLeftCommand},
+    {kCmdWordRight, &KeyEditing::WordRightCommand},
+    {kCmdDeleteLine, &KeyEditing::DeleteLineCommand},
+    {kCmdDeleteWord, &KeyEditing::DeleteWordCommand},
+};
+
+}  // namespace
+
+bool KeyEditing::Handles(CommandId command) {
+  return std::ranges::any_of(kKeyCommands,
+                             [command](const CommandRow& row) { return row.id == command; });
+}
+
 bool KeyEditing::HandleCommand(CommandId command) {
-  struct CommandRow {
-    CommandId id;
-    void (KeyEditing::*handle)();
-  };
-  static constexpr std::array<CommandRow, 4> kCommands{
-      {{kCmdWordLeft, &KeyEditing::WordLeftCommand},
-       {kCmdWordRight, &KeyEditing::WordRightCommand},
-       {kCmdDeleteLine, &KeyEditing::DeleteLineCommand},
-       {kCmdDeleteWord, &KeyEditing::DeleteWordCommand}}};
-  for (const CommandRow& row : kCommands) {
+  for (const CommandRow& row : kKeyCommands) {
     if (row.id == command) {
       (this->*row.handle)();
       return true;

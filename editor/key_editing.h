@@ -1,7 +1,7 @@
 #pragma once
 #include <cstdint>
 
-#include "platform/command_id.h"
+#include "platform/command_ids.h"
 #include "editor/editor_state.h"
 
 namespace vix {
@@ -9,10 +9,10 @@ namespace vix {
 class DocumentWindow;
 class TextView;
 
-constexpr CommandId kCmdWordLeft = 597;
-constexpr CommandId kCmdWordRight = 598;
-constexpr CommandId kCmdDeleteLine = 620;
-constexpr CommandId kCmdDeleteWord = 621;
+constexpr CommandId kCmdWordLeft = cmd::kWordLeft;
+constexpr CommandId kCmdWordRight = cmd::kWordRight;
+constexpr CommandId kCmdDeleteLine = cmd::kDeleteLine;
+constexpr CommandId kCmdDeleteWord = cmd::kDeleteWord;
 
 // Keyboard editing of one document window: cursor keys with Shift
 // selection and Ctrl, the clipboard keys, typed characters in insert or
@@ -30,6 +30,8 @@ class KeyEditing {
 
   // 597, 598, 620 and 621; false for other commands.
   bool HandleCommand(CommandId command);
+  // Whether HandleCommand knows `command`.
+  static bool Handles(CommandId command);
 
   // Ctrl+Left and Ctrl+Right, which the accelerators turn into commands.
   void WordLeftCommand();

@@ -1,10 +1,10 @@
 #include "furniture/menu_hints.h"
 
-#include <array>
 #include <string_view>
 
 #include "furniture/status_line.h"
 #include "furniture/status_line_state.h"
+#include "platform/command_ids.h"
 #include "platform/platform.h"
 #include "resources/string_table.h"
 
@@ -17,33 +17,34 @@ struct PopupEntry {
 };
 
 // Popups known by their first item; add a row for a new popup.
-constexpr std::array<PopupEntry, 25> kPopupHints{{
-    {24331, "Práce se soubory, otevírání a ukládání, konec..."},
-    {24325, "Práce se schránkou, kopie a přemísťování textů..."},
-    {24326, "Vyhledávání..."},
-    {24336, "Práce s editovacími okny..."},
-    {111, "Speciální nástroje..."},
-    {109, "Nápověda a info o programu..."},
-    {601, "Tagy pro definici textu..."},
-    {641, "Tagy pro definici logických a fyzických stylů..."},
-    {603, "Tagy pro definici hlaviček..."},
-    {504, "Tagy pro formát textu..."},
-    {505, "Zalamování řádek..."},
-    {508, "Vodorovné čáry..."},
-    {509, "Reference na další stránky, odkazy..."},
-    {510, "Obrazy..."},
-    {511, "Seznamy položek..."},
-    {516, "Tabulky..."},
-    {571, "Rámce..."},
-    {651, "Formuláře..."},
-    {652, "Vstupní položky formulářů..."},
-    {542, "Speciální znaky:  <,>,\",&"},
-    {114, "Operace s uživatelem definovanými tagy"},
-    {721, "Meta instrukce a scripty..."},
-    {538, "Čeština a převracení Z-Y..."},
-    {671, "Nástroje systému Windows (některé dostupné jen v určitých verzích Windows)"},
+constexpr PopupEntry kPopupHints[] = {
+    {cmd::kNew, "Práce se soubory, otevírání a ukládání, konec..."},
+    {cmd::kUndo, "Práce se schránkou, kopie a přemísťování textů..."},
+    {cmd::kFind, "Vyhledávání..."},
+    {cmd::kTile, "Práce s editovacími okny..."},
+    {cmd::kCheckDocument, "Speciální nástroje..."},
+    {cmd::kHelpContents, "Nápověda a info o programu..."},
+    {cmd::kBold, "Tagy pro definici textu..."},
+    {cmd::kDefinition, "Tagy pro definici logických a fyzických stylů..."},
+    {cmd::kHeader1, "Tagy pro definici hlaviček..."},
+    {cmd::kBasicStructure, "Tagy pro formát textu..."},
+    {cmd::kLineBreak, "Zalamování řádek..."},
+    {cmd::kRule, "Vodorovné čáry..."},
+    {cmd::kLink, "Reference na další stránky, odkazy..."},
+    {cmd::kImage, "Obrazy..."},
+    {cmd::kDefinitionList, "Seznamy položek..."},
+    {cmd::kTable, "Tabulky..."},
+    {cmd::kFrameset, "Rámce..."},
+    {cmd::kForm, "Formuláře..."},
+    {cmd::kInputText, "Vstupní položky formulářů..."},
+    {cmd::kEntityCopy, "Speciální znaky:  <,>,\",&"},
+    {cmd::kUserTagChoice, "Operace s uživatelem definovanými tagy"},
+    {cmd::kMetaRefresh, "Meta instrukce a scripty..."},
+    {cmd::kCzechKeyboard, "Čeština a převracení Z-Y..."},
+    {cmd::kDefragmenter,
+     "Nástroje systému Windows (některé dostupné jen v určitých verzích Windows)"},
     {61728, "Systémové menu..."},
-}};
+};
 
 // The popup of all tag submenus is known by its size instead.
 constexpr std::size_t kTagMenuItems = 17;

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cctype>
 
+#include "platform/command_ids.h"
+
 namespace vix {
 
 Toolbar::Toolbar(const ToolBarData& data, DockSide side, int number, HoverHints& hover)
@@ -97,8 +99,7 @@ ToolbarAction Toolbar::MouseMove(Point p, bool shift, bool tick_move, bool main_
 }
 
 std::uint16_t ButtonBitmap(const ToolButton& button, std::string_view browser_path) {
-  constexpr CommandId kPreview = 622;
-  if (button.command != kPreview || browser_path.empty()) return button.bitmap;
+  if (button.command != cmd::kSaveAndBrowse || browser_path.empty()) return button.bitmap;
   const std::size_t cut = browser_path.find_last_of("/\\");
   std::string name(browser_path.substr(cut == std::string_view::npos ? 0 : cut + 1));
   for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));

@@ -1,6 +1,7 @@
 #pragma once
 #include <optional>
 #include <span>
+#include <string>
 #include <string_view>
 
 #include "platform/command_id.h"
@@ -16,8 +17,12 @@ struct Accelerator {
   bool shift = false;
   std::string_view key;
   CommandId command = 0;
-  int character = 0;          // code of the typed character, 0 for key entries
+  int character = 0;           // code of the typed character, 0 for key entries
   bool menu_highlight = true;  // false: the menu bar does not flash
+  // The menu item that shows these keys, when not `command` itself.
+  CommandId shown_on = 0;
+  // How the menu writes the key, when not as `key` ("mezerník").
+  std::string_view menu_key;
 };
 
 std::span<const Accelerator> AcceleratorTable();
@@ -26,5 +31,9 @@ std::span<const Accelerator> AcceleratorTable();
 // "Alt+,": modifiers in any order, then one key. Nothing when no entry
 // matches or the text is not a key combination.
 std::optional<CommandId> FindAccelerator(std::string_view keys);
+
+// The keys a menu item shows after its text ("Ctrl+B"): its accelerator,
+// or the edit control's own key for the clipboard commands; "" for none.
+std::string ShortcutText(CommandId id);
 
 }  // namespace vix

@@ -1,5 +1,7 @@
 #include "resources/popup_menus.h"
 
+#include "platform/command_ids.h"
+
 namespace vix {
 namespace {
 
@@ -13,34 +15,36 @@ constexpr PopupPlacement kRightOfClick{PopupPlacement::Anchor::CursorCentred, 80
 const PopupMenu& EditMenu() {
   static const PopupMenu menu{
       "editmenu",
-      {Item("&Další okno", 535), Item("Uložit a otevřít v &prohlížeči", 622),
-       Item("Výběr &barvy", 103), Item("&Zpět", 24325), Item("&Vyříznout", 24320),
-       Item("&Kopírovat", 24321), Item("V&lepit", 24322), Item("&Smazat", 24323),
-       Item("&Najdi", 24326), Item("&Zaměň", 24327), Item("&Další", 24328),
-       Item("&Jdi na řádek", 112)},
+      {Item("&Další okno", cmd::kNextWindow),
+       Item("Uložit a otevřít v &prohlížeči", cmd::kSaveAndBrowse),
+       Item("Výběr &barvy", cmd::kChooseColor), Item("&Zpět", cmd::kUndo),
+       Item("&Vyříznout", cmd::kCut), Item("&Kopírovat", cmd::kCopy), Item("V&lepit", cmd::kPaste),
+       Item("&Smazat", cmd::kDelete), Item("&Najdi", cmd::kFind), Item("&Zaměň", cmd::kReplace),
+       Item("&Další", cmd::kFindNext), Item("&Jdi na řádek", cmd::kGoToLine)},
       kRightOfClick};
   return menu;
 }
 
 const PopupMenu& HotMenu() {
-  static const PopupMenu menu{
-      "hotmenu",
-      {Item("&Tučné písmo", 601),
-       Item("&Kurzíva", 602),
-       Item("&Font...", 541),
-       Item("&Odstavec", 506),
-       Item("&Centrovat", 507),
-       Item("&Nový řádek", 505),
-       Item("&Vodorovná čára", 508),
-       Item("&Reference...", 509),
-       Item("O&brázek...", 510),
-       {"&Speciální znaky",
-        0,
-        0,
-        {Item("&&lt;", 551), Item("&&gt;", 552), Item("&&amp;", 553), Item("&&quot;", 554),
-         Item("&&reg;", 533), Item("&&copy;", 542), Item("&&nbsp;", 555)}},
-       Item("Opakovat &poslední vkládání", 599)},
-      kRightOfClick};
+  static const PopupMenu menu{"hotmenu",
+                              {Item("&Tučné písmo", cmd::kBold),
+                               Item("&Kurzíva", cmd::kItalic),
+                               Item("&Font...", cmd::kFont),
+                               Item("&Odstavec", cmd::kParagraph),
+                               Item("&Centrovat", cmd::kCenter),
+                               Item("&Nový řádek", cmd::kLineBreak),
+                               Item("&Vodorovná čára", cmd::kRule),
+                               Item("&Reference...", cmd::kLink),
+                               Item("O&brázek...", cmd::kImage),
+                               {"&Speciální znaky",
+                                0,
+                                0,
+                                {Item("&&lt;", cmd::kEntityLt), Item("&&gt;", cmd::kEntityGt),
+                                 Item("&&amp;", cmd::kEntityAmp), Item("&&quot;", cmd::kEntityQuot),
+                                 Item("&&reg;", cmd::kEntityReg), Item("&&copy;", cmd::kEntityCopy),
+                                 Item("&&nbsp;", cmd::kEntityNbsp)}},
+                               Item("Opakovat &poslední vkládání", cmd::kRepeat)},
+                              kRightOfClick};
   return menu;
 }
 

@@ -1,5 +1,7 @@
 #include "resources/tag_popup_menus.h"
 
+#include "platform/command_ids.h"
+
 namespace vix {
 namespace {
 
@@ -9,22 +11,22 @@ MenuItem Item(const char* text, CommandId command) { return {text, command, 0, {
 
 const PopupMenu& StylesMenu() {
   static const PopupMenu menu{"STYLES",
-                              {Item("&Definice termínu (DFN)", 641),
-                               Item("&Zdůraznění (EM)", 642),
-                               Item("&Citace díla (CITE)", 643),
-                               Item("Zdrojový &kód (CODE)", 644),
-                               Item("Text z k&lávesnice (KBD)", 645),
-                               Item("&Ukázka výstupu (SAMP)", 646),
-                               Item("&Silné zdůraznění (STRONG)", 647),
-                               Item("&Proměnná (VAR)", 648),
-                               Item("&Neproporcionální písmo (TT)", 649),
+                              {Item("&Definice termínu (DFN)", cmd::kDefinition),
+                               Item("&Zdůraznění (EM)", cmd::kEmphasis),
+                               Item("&Citace díla (CITE)", cmd::kCitation),
+                               Item("Zdrojový &kód (CODE)", cmd::kCode),
+                               Item("Text z k&lávesnice (KBD)", cmd::kKeyboardText),
+                               Item("&Ukázka výstupu (SAMP)", cmd::kSample),
+                               Item("&Silné zdůraznění (STRONG)", cmd::kStrong),
+                               Item("&Proměnná (VAR)", cmd::kVariable),
+                               Item("&Neproporcionální písmo (TT)", cmd::kTeletype),
                                {"", 0, kMenuSeparator, {}},
-                               Item("P&řeškrtnuté písmo (STRIKE)", 661),
-                               Item("&Větší písmo (BIG)", 662),
-                               Item("&Menší písmo (SMALL)", 663),
-                               Item("D&olní index (SUB)", 664),
-                               Item("&Horní index (SUP)", 665),
-                               Item("&Blikající text (BLINK)", 539)},
+                               Item("P&řeškrtnuté písmo (STRIKE)", cmd::kStrike),
+                               Item("&Větší písmo (BIG)", cmd::kBig),
+                               Item("&Menší písmo (SMALL)", cmd::kSmall),
+                               Item("D&olní index (SUB)", cmd::kSubscript),
+                               Item("&Horní index (SUP)", cmd::kSuperscript),
+                               Item("&Blikající text (BLINK)", cmd::kBlink)},
                               // below the top toolbar, at the left edge
                               {PopupPlacement::Anchor::FrameTopLeft, 3, 71}};
   return menu;
@@ -33,10 +35,11 @@ const PopupMenu& StylesMenu() {
 const PopupMenu& FormsMenu() {
   static const PopupMenu menu{
       "FORMS",
-      {Item("&Formulář (FORM)", 651), Item("&Text...", 652), Item("&Heslo", 653),
-       Item("&Zaškrtávací políčko", 654), Item("&Přepínač", 655), Item("&Odeslat", 656),
-       Item("&Vymazat", 657), Item("Výběr ze &seznamu", 658), Item("Textové pole (TEXT&AREA)", 659),
-       Item("Tlačítko &zpět", 667)},
+      {Item("&Formulář (FORM)", cmd::kForm), Item("&Text...", cmd::kInputText),
+       Item("&Heslo", cmd::kInputPassword), Item("&Zaškrtávací políčko", cmd::kInputCheckbox),
+       Item("&Přepínač", cmd::kInputRadio), Item("&Odeslat", cmd::kSubmitButton),
+       Item("&Vymazat", cmd::kResetButton), Item("Výběr ze &seznamu", cmd::kSelect),
+       Item("Textové pole (TEXT&AREA)", cmd::kTextArea), Item("Tlačítko &zpět", cmd::kBackButton)},
       // right-aligned near the right toolbar's form button
       {PopupPlacement::Anchor::FrameTopRight, 53, 187}};
   return menu;

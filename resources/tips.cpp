@@ -1,14 +1,14 @@
-#include <array>
 #include <string_view>
 
 #include "resources/string_table.h"
 
 namespace vix {
 
+namespace {
+
 // Each tip completes the question "Tip: Víte, že ...?". To add one, append
-// it and raise kLastTip.
-extern const std::array<std::string_view, kLastTip - kFirstTip + 1> kTips;
-const std::array<std::string_view, kLastTip - kFirstTip + 1> kTips = {
+// it; its number follows the last.
+constexpr std::string_view kTips[] = {
     "Ctrl+R zopakuje poslední vložený tag",
     "tlačítko panelu se Shiftem nebo pravým tlačítkem myši vloží rozšířenou variantu tagu",
     "Ctrl+D smaže tag pod kurzorem i s jeho párovým tagem",
@@ -30,5 +30,9 @@ const std::array<std::string_view, kLastTip - kFirstTip + 1> kTips = {
     "historie odkazů si pamatuje třicet naposledy použitých adres",
     "Ctrl+F1 zobrazí nápovědu k tagu pod kurzorem",
 };
+
+}  // namespace
+
+std::span<const std::string_view> Tips() { return kTips; }
 
 }  // namespace vix

@@ -1,9 +1,13 @@
 #include "resources/toolbar_data.h"
 
-#include <array>
+#include "platform/command_ids.h"
 
 namespace vix {
 namespace {
+
+// The pictures of the open and save buttons, whose numbers are not their
+// commands.
+constexpr std::uint16_t kBitmapOpen = 502, kBitmapSave = 503;
 
 // A button whose bitmap number is its command number.
 constexpr ToolBarItem Button(std::uint16_t command, std::string_view label) {
@@ -11,83 +15,83 @@ constexpr ToolBarItem Button(std::uint16_t command, std::string_view label) {
 }
 constexpr ToolBarItem Gap(std::uint16_t pixels) { return {0, pixels, {}}; }
 
-constexpr std::array kToolUp{
-    ToolBarItem{502, 24332, "Otv"},
-    ToolBarItem{503, 24333, "Ulož"},
-    Button(622, "N"),
-    Button(111, "Ktr"),
+constexpr ToolBarItem kToolUp[] = {
+    ToolBarItem{kBitmapOpen, cmd::kOpen, "Otv"},
+    ToolBarItem{kBitmapSave, cmd::kSave, "Ulož"},
+    Button(cmd::kSaveAndBrowse, "N"),
+    Button(cmd::kCheckDocument, "Ktr"),
     Gap(5),
-    Button(24326, "Hl"),
-    Button(24328, "Hl+"),
+    Button(cmd::kFind, "Hl"),
+    Button(cmd::kFindNext, "Hl+"),
     Gap(8),
-    Button(24321, "Kop"),
-    Button(24320, "Vyř"),
-    Button(24322, "Vl"),
+    Button(cmd::kCopy, "Kop"),
+    Button(cmd::kCut, "Vyř"),
+    Button(cmd::kPaste, "Vl"),
     Gap(2),
-    Button(24325, "Zpět"),
-    Button(103, "#rgb"),
+    Button(cmd::kUndo, "Zpět"),
+    Button(cmd::kChooseColor, "#rgb"),
     Gap(10),
-    Button(505, "BR"),
-    Button(506, "P"),
-    Button(507, "CEN"),
+    Button(cmd::kLineBreak, "BR"),
+    Button(cmd::kParagraph, "P"),
+    Button(cmd::kCenter, "CEN"),
     Gap(8),
-    Button(508, "HR"),
-    Button(510, "IMG"),
-    Button(509, "A"),
-    Button(522, "#A"),
+    Button(cmd::kRule, "HR"),
+    Button(cmd::kImage, "IMG"),
+    Button(cmd::kLink, "A"),
+    Button(cmd::kAnchor, "#A"),
     Gap(8),
-    Button(525, "BQ"),
-    Button(526, "PRE"),
+    Button(cmd::kBlockQuote, "BQ"),
+    Button(cmd::kPreformatted, "PRE"),
     Gap(10),
-    Button(109, "?"),
+    Button(cmd::kHelpContents, "?"),
 };
 
-constexpr std::array kToolLeft{
-    Button(601, "B"),
-    Button(602, "I"),
-    Button(649, "TT"),
-    Button(541, "FONT"),
+constexpr ToolBarItem kToolLeft[] = {
+    Button(cmd::kBold, "B"),
+    Button(cmd::kItalic, "I"),
+    Button(cmd::kTeletype, "TT"),
+    Button(cmd::kFont, "FONT"),
     Gap(3),
-    Button(113, "Styl"),
-    Button(114, "Usr"),
+    Button(cmd::kStylesMenu, "Styl"),
+    Button(cmd::kUserTagChoice, "Usr"),
     Gap(9),
-    Button(603, "H1"),
-    Button(604, "H2"),
-    Button(605, "H3"),
-    Button(606, "H4"),
-    Button(607, "H5"),
-    Button(608, "H6"),
+    Button(cmd::kHeader1, "H1"),
+    Button(cmd::kHeader2, "H2"),
+    Button(cmd::kHeader3, "H3"),
+    Button(cmd::kHeader4, "H4"),
+    Button(cmd::kHeader5, "H5"),
+    Button(cmd::kHeader6, "H6"),
     Gap(9),
-    Button(523, "ADDR"),
-    Button(504, "HTML"),
-    Button(524, "<!>"),
+    Button(cmd::kAddress, "ADDR"),
+    Button(cmd::kBasicStructure, "HTML"),
+    Button(cmd::kComment, "<!>"),
     Gap(12),
-    Button(105, "Tip"),
+    Button(cmd::kTips, "Tip"),
 };
 
-constexpr std::array kToolRight{
-    Button(511, "DL"),
-    Button(512, "UL"),
-    Button(513, "OL"),
+constexpr ToolBarItem kToolRight[] = {
+    Button(cmd::kDefinitionList, "DL"),
+    Button(cmd::kUnorderedList, "UL"),
+    Button(cmd::kOrderedList, "OL"),
     Gap(5),
-    Button(514, "DT"),
-    Button(521, "DD"),
-    Button(515, "LI"),
+    Button(cmd::kDefinedTerm, "DT"),
+    Button(cmd::kTermDescription, "DD"),
+    Button(cmd::kListItem, "LI"),
     Gap(10),
-    Button(516, "TAB"),
-    Button(517, "TR"),
-    Button(518, "TH"),
-    Button(519, "TD"),
-    Button(563, "DBF"),
+    Button(cmd::kTable, "TAB"),
+    Button(cmd::kTableRow, "TR"),
+    Button(cmd::kTableHeaderCell, "TH"),
+    Button(cmd::kTableCell, "TD"),
+    Button(cmd::kDbfImport, "DBF"),
     Gap(10),
-    Button(571, "FRS"),
-    Button(572, "FR"),
+    Button(cmd::kFrameset, "FRS"),
+    Button(cmd::kFrame, "FR"),
     Gap(5),
-    Button(696, "Form"),
+    Button(cmd::kFormsMenu, "Form"),
 };
 
 // Pictures outside the toolbars.
-constexpr std::array kOtherBitmaps{
+constexpr ToolBarItem kOtherBitmaps[] = {
     ToolBarItem{kBitmapPreviewOther, 0, "e"},
     ToolBarItem{kBitmapMark, 0, "Vix"},
     ToolBarItem{kBitmapSaved, 0, "="},
@@ -99,11 +103,27 @@ struct ShiftPair {
 };
 
 // Button command -> extended command; add a pair to give a button a variant.
-constexpr std::array<ShiftPair, 19> kShiftCommands{{
-    {517, 581}, {518, 582}, {519, 583}, {24333, 536}, {24332, 24331}, {24326, 24327}, {505, 529},
-    {508, 562}, {516, 578}, {571, 575}, {572, 574},   {506, 666},     {114, 115},     {603, 803},
-    {604, 804}, {605, 805}, {606, 806}, {607, 807},   {608, 808},
-}};
+constexpr ShiftPair kShiftCommands[] = {
+    {cmd::kTableRow, cmd::kAlignedRow},
+    {cmd::kTableHeaderCell, cmd::kAlignedHeaderCell},
+    {cmd::kTableCell, cmd::kAlignedCell},
+    {cmd::kSave, cmd::kSaveAll},
+    {cmd::kOpen, cmd::kNew},
+    {cmd::kFind, cmd::kReplace},
+    {cmd::kLineBreak, cmd::kBreakClearAll},
+    {cmd::kRule, cmd::kRuleCentered},
+    {cmd::kTable, cmd::kTableByParameters},
+    {cmd::kFrameset, cmd::kNestedFrameset},
+    {cmd::kFrame, cmd::kFrameWithTarget},
+    {cmd::kParagraph, cmd::kAlignedParagraph},
+    {cmd::kUserTagChoice, cmd::kUserTagFileOpen},
+    {cmd::kHeader1, cmd::kCenteredHeader1},
+    {cmd::kHeader2, cmd::kCenteredHeader2},
+    {cmd::kHeader3, cmd::kCenteredHeader3},
+    {cmd::kHeader4, cmd::kCenteredHeader4},
+    {cmd::kHeader5, cmd::kCenteredHeader5},
+    {cmd::kHeader6, cmd::kCenteredHeader6},
+};
 
 }  // namespace
 

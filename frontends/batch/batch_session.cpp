@@ -8,6 +8,7 @@
 
 #include "app/config_location.h"
 #include "frontends/batch/transcript.h"
+#include "platform/command_ids.h"
 #include "platform/program_paths.h"
 #include "editor/czech_keyboard.h"
 #include "resources/accelerators.h"
@@ -119,9 +120,9 @@ void BatchSession::DocumentDestroyed(int) {}
 void BatchSession::ActivateDocument(int slot) { Focus(slot); }
 
 void BatchSession::FrameCommand(CommandId id) {
-  if (id == 24340) {
+  if (id == cmd::kExit) {
     Quit();
-  } else if (id == 24338) {
+  } else if (id == cmd::kCloseAll) {
     main_->CloseAll();
   }
 }

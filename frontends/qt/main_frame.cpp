@@ -14,6 +14,7 @@
 #include "furniture/docking.h"
 #include "frontends/qt/status_line_widget.h"
 #include "frontends/qt/window_bar_widget.h"
+#include "platform/command_ids.h"
 #include "resources/accelerators.h"
 #include "resources/main_menu.h"
 
@@ -368,11 +369,11 @@ int MainFrame::SlotOf(const QObject* sub) const {
 void MainFrame::FrameCommand(CommandId id) {
   using Action = void (*)(MainFrame&);
   static const std::unordered_map<CommandId, Action> kActions = {
-      {24335, [](MainFrame& f) { f.ArrangeIcons(); }},
-      {24336, [](MainFrame& f) { f.mdi_->tileSubWindows(); }},
-      {24337, [](MainFrame& f) { f.mdi_->cascadeSubWindows(); }},
-      {24338, [](MainFrame& f) { f.CloseAll(); }},
-      {24340, [](MainFrame& f) { f.close(); }},
+      {cmd::kArrangeIcons, [](MainFrame& f) { f.ArrangeIcons(); }},
+      {cmd::kTile, [](MainFrame& f) { f.mdi_->tileSubWindows(); }},
+      {cmd::kCascade, [](MainFrame& f) { f.mdi_->cascadeSubWindows(); }},
+      {cmd::kCloseAll, [](MainFrame& f) { f.CloseAll(); }},
+      {cmd::kExit, [](MainFrame& f) { f.close(); }},
   };
   if (auto it = kActions.find(id); it != kActions.end()) it->second(*this);
 }

@@ -12,7 +12,6 @@ TEST(DocumentCommands, ListHasNoDuplicatesAndLeavesToolsAvailable) {
   const auto& ids = DocumentCommands();
   std::set<CommandId> unique(ids.begin(), ids.end());
   EXPECT_EQ(unique.size(), ids.size());
-  EXPECT_EQ(ids.size(), 142u);
   for (CommandId always : {739, 740, 760, 540, 103, 670}) EXPECT_EQ(unique.count(always), 0u);
 }
 

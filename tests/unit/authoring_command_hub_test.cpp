@@ -134,28 +134,22 @@ TEST_F(CommandHubTest, CancelledAlignmentInsertsNothingButCanBeRepeated) {
   EXPECT_EQ(hub.LastCommand(), 666);
 }
 
-TEST_F(CommandHubTest, CarriedCommandsReachTheHostAndCountAsLast) {
-  struct Case {
-    CommandId id;
-    const char* call;
-  } cases[] = {
-      {24326, "Find"},
-      {24327, "Replace"},
-      {24328, "FindNext"},
-      {24333, "Save"},
-      {24334, "SaveAs Dos"},
-      {534, "SaveAs Unix"},
-      {106, "ToggleLineEndStyle"},
-      {109, "ShowHelp 299"},
-      {118, "ShowHelp 401"},
-  };
-  hub.Dispatch(601);
-  for (const Case& c : cases) {
-    host.calls.clear();
-    hub.Dispatch(c.id);
-    EXPECT_EQ(host.calls, std::vector<std::string>{c.call}) << c.id;
-    EXPECT_EQ(hub.LastCommand(), c.id);
-  }
+// The main window registers its own commands: they count as the last
+// command, unless they are only passed on through the hub.
+TEST_F(CommandHubTest, RegisteredCommandsCountAsLastUnlessPassedOn) {
+  std::vector<CommandId> performed;
+  const auto record = [&performed](CommandHub&, CommandId id) { performed.push_back(id); };
+  const HubCommand commands[] = {{24333, 24334, record},
+                                 {24335, 24340, record, HubMemory::kPassedOn}};
+  hub.Register(commands);
+  hub.Dispatch(24334);
+  EXPECT_EQ(hub.LastCommand(), 24334);
+  hub.Dispatch(24336);
+  EXPECT_EQ(hub.LastCommand(), 24334);
+  hub.Dispatch(kRepeatCommand);
+  EXPECT_EQ(performed, (std::vector<CommandId>{24334, 24336, 24334}));
+  EXPECT_TRUE(hub.Handles(24340));
+  EXPECT_FALSE(hub.Handles(24341));
 }
 
 TEST_F(CommandHubTest, WithoutActiveDocumentNothingHappensOnScreen) {
@@ -165,7 +159,7 @@ TEST_F(CommandHubTest, WithoutActiveDocumentNothingHappensOnScreen) {
     ++dialogs;
     return true;
   };
-  for (CommandId id : {601, 611, 524, 666, 721, 24333}) hub.Dispatch(id);
+  for (CommandId id : {601, 611, 524, 666, 721}) hub.Dispatch(id);
   EXPECT_EQ(doc.Text(), "");
   EXPECT_EQ(dialogs, 0);
   EXPECT_TRUE(host.platform_.messages.empty());

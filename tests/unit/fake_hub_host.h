@@ -23,16 +23,7 @@ class FakeHubHost : public HubHost {
   int DocumentCount() const override { return document_count; }
   void SetDocumentCommands(bool on) override { Log("SetDocumentCommands", on); }
   void OpenRecentFile(int n) override { Log("OpenRecentFile", n); }
-  void ShowHelp(int context) override { Log("ShowHelp", context); }
   void DefaultProcessing(CommandId id) override { Log("DefaultProcessing", id); }
-  void Find(DocumentWindow&) override { calls.push_back("Find"); }
-  void Replace(DocumentWindow&) override { calls.push_back("Replace"); }
-  void FindNext(DocumentWindow&) override { calls.push_back("FindNext"); }
-  void Save(DocumentWindow&) override { calls.push_back("Save"); }
-  void SaveAs(DocumentWindow&, LineEndStyle style) override {
-    calls.push_back(style == LineEndStyle::Dos ? "SaveAs Dos" : "SaveAs Unix");
-  }
-  void ToggleLineEndStyle(DocumentWindow&) override { calls.push_back("ToggleLineEndStyle"); }
 
  private:
   void Log(const char* what, int n) {

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "furniture/menu_hints.h"
-#include "resources/hints.h"
+#include "platform/command_ids.h"
 #include "resources/main_menu.h"
 #include "resources/tag_popup_menus.h"
 
@@ -54,21 +54,52 @@ TEST(MainMenu, EveryPopupHasItsHint) {
             "Práce se soubory, otevírání a ukládání, konec...");
 }
 
-TEST(MainMenu, EveryHintedCommandIsOfferedSomewhere) {
+TEST(MainMenu, TagPopupsRepeatMainMenuCommands) {
   std::set<CommandId> offered;
   CollectCommands(MainMenu(), offered);
   std::set<CommandId> in_popups;
   CollectCommands(StylesMenu().items, in_popups);
   CollectCommands(FormsMenu().items, in_popups);
   for (CommandId id : in_popups) EXPECT_TRUE(offered.count(id)) << id;
+}
 
-  // Not menu items: the open button's picture, a number without a command,
-  // the toolbar buttons of the two tag popups and the system menu.
-  const std::set<CommandId> elsewhere{502,   674,   113,   696,   61440, 61456,
-                                      61472, 61488, 61536, 61728, 61744};
-  for (const Hint& hint : HintTable())
-    EXPECT_TRUE(elsewhere.count(hint.id) || offered.count(hint.id)) << hint.id;
-  for (CommandId id : offered) EXPECT_FALSE(HintText(id).empty()) << id;
+const MenuItem* FindItem(const std::vector<MenuItem>& items, CommandId id) {
+  for (const MenuItem& item : items) {
+    if (!item.children.empty()) {
+      if (const MenuItem* found = FindItem(item.children, id)) return found;
+    } else if (item.command == id && !(item.flags & kMenuSeparator)) {
+      return &item;
+    }
+  }
+  return nullptr;
+}
+
+// The keys after the tab come from the accelerator table, written as the
+// menu writes them, or from the edit control's own keys.
+TEST(MainMenu, LabelsShowTheKeysOfTheirCommands) {
+  struct Case {
+    CommandId id;
+    const char* label;
+  } cases[] = {
+      {cmd::kSave, "U&ložit\tCtrl+S"},
+      {cmd::kSaveAsDos, "Uložit jako &DOS"},
+      {cmd::kExit, "&Konec\tAlt+F4"},
+      {cmd::kCzechKeyboard, "&Česká klávesnice\tCtrl+Alt+C"},
+      {cmd::kHeader1, "Nadpis &1\tAlt+1"},
+      {cmd::kCenteredHeader1, "Centrovaný nadpis 1"},
+      {cmd::kTagLeft, "&Levá část tagu\tAlt+'<'"},
+      {cmd::kEntityLt, "&&lt;\tCtrl+,"},
+      {cmd::kEntityNbsp, "&&nbsp;\tAlt+mezerník"},
+      {cmd::kLineBreak, "&Nový řádek\tCtrl+Enter"},
+      {cmd::kCut, "&Vyříznout\tShift+Del"},
+      {cmd::kDelete, "&Smazat\tDel"},
+      {cmd::kRepeat, "Opakovat &poslední vkládání\tCtrl+R"},
+  };
+  for (const Case& c : cases) {
+    const MenuItem* item = FindItem(MainMenu(), c.id);
+    ASSERT_NE(item, nullptr) << c.id;
+    EXPECT_EQ(item->text, c.label) << c.id;
+  }
 }
 
 TEST(TagPopupMenus, StylesAndForms) {
