@@ -78,7 +78,7 @@ class MainWindow : public HubHost, public DocumentTableHost {
   void KeyUp(EditKey key, bool shift_physical, bool ctrl_physical);
   // A typed cp1250 character; `scan_code` tells the keyboard translation
   // which key typed it (MainRowScanCode, or kNoScanCode for the keypad).
-  void TypeCharacter(char c, int scan_code);
+  void TypeCharacter(char32_t c, int scan_code);
   void MouseDown(int x, int y);
   void MouseMove(int x, int y, bool left_button);
   void MouseUp();

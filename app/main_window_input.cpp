@@ -1,4 +1,5 @@
 #include "app/main_window.h"
+#include "editor/codepage.h"
 #include "editor/czech_keyboard.h"
 #include "platform/platform.h"
 
@@ -15,13 +16,22 @@ void MainWindow::KeyUp(EditKey key, bool shift_physical, bool ctrl_physical) {
     KeyReleased(editor_state_, key, shift_physical, ctrl_physical);
 }
 
-void MainWindow::TypeCharacter(char c, int scan_code) {
+// The keyboard translation knows cp1250 characters; any other character
+// passes it unchanged.
+void MainWindow::TypeCharacter(char32_t c, int scan_code) {
   DocumentUi* ui = ActiveUi();
   if (!ui) return;
-  const auto translated = TranslateTypedChar(c, scan_code, config_.keyboard, dead_keys_);
+  const auto byte = UnicodeToCp1250(c);
+  if (!byte) {
+    ClearDeadKeys(dead_keys_);
+    ui->keys.Character(c);
+    return;
+  }
+  const auto translated =
+      TranslateTypedChar(static_cast<char>(*byte), scan_code, config_.keyboard, dead_keys_);
   if (!translated) return;  // a dead key waits for its letter
   ClearDeadKeys(dead_keys_);
-  ui->keys.Character(*translated);
+  ui->keys.Character(Cp1250Character(static_cast<unsigned char>(*translated)));
 }
 
 void MainWindow::MouseDown(int x, int y) {

@@ -52,21 +52,23 @@ struct TagName {
   bool end_tag = false;
 };
 
-bool EndsName(char c) {
+bool EndsName(char32_t c) {
   // Line breaks and tabs end a name like a space does: a tag broken over
   // lines still has its name.
   return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '-' || c == '>';
 }
 
 // The name in the text after a "<": a leading "/" marks an end tag.
-TagName NameOfTagText(std::string_view text) {
+// Names are ASCII; the name is kept in cp1250 for the tag tables and
+// messages.
+TagName NameOfTagText(DocTextView text) {
   TagName tag;
   if (!text.empty() && text.front() == '/') {
     tag.end_tag = true;
     text.remove_prefix(1);
   }
   const auto end = std::find_if(text.begin(), text.end(), EndsName);
-  tag.name.assign(text.begin(), end);
+  tag.name = EncodeText(DocTextView(text.begin(), end), {});
   return tag;
 }
 

@@ -1,7 +1,6 @@
 #include "app/tag_deletion_buffer.h"
 
 #include <algorithm>
-#include <cstring>
 
 #include "editor/document_window.h"
 
@@ -9,8 +8,8 @@ namespace vix {
 namespace {
 
 // Replaces in `doc` the one span in which its text differs from `target`.
-void ReplaceChangedSpan(DocumentWindow& doc, const std::string& target) {
-  const std::string& text = doc.Text();
+void ReplaceChangedSpan(DocumentWindow& doc, const DocText& target) {
+  const DocText& text = doc.Characters();
   const std::size_t common = std::min(text.size(), target.size());
   std::size_t start = 0;
   while (start < common && text[start] == target[start]) ++start;
@@ -23,21 +22,21 @@ void ReplaceChangedSpan(DocumentWindow& doc, const std::string& target) {
   while (start > 0 && start < text.size() && text[start] == '\n') --start;
   while (end < text.size() && text[end] == '\n') ++end, --tail;
   doc.SetSelection(static_cast<std::uint16_t>(start), static_cast<std::uint16_t>(end));
-  doc.InsertText(std::string_view(target).substr(start, target.size() - tail - start));
+  doc.InsertText(DocTextView(target).substr(start, target.size() - tail - start));
 }
 
 }  // namespace
 
-TagDeletionBuffer::TagDeletionBuffer(DocumentWindow& doc) : doc_(doc), data_(doc.Text()) {}
+TagDeletionBuffer::TagDeletionBuffer(DocumentWindow& doc) : doc_(doc), data_(doc.Characters()) {}
 
-char TagDeletionBuffer::At(int pos) const {
-  if (pos < 0 || pos >= Length()) return '\0';
+char32_t TagDeletionBuffer::At(int pos) const {
+  if (pos < 0 || pos >= Length()) return U'\0';
   const std::size_t p = static_cast<std::size_t>(pos);
   return p < gap_start_ ? data_[p] : data_[p + GapSize()];
 }
 
-std::string TagDeletionBuffer::Substr(int pos, int count) const {
-  std::string out;
+DocText TagDeletionBuffer::Substr(int pos, int count) const {
+  DocText out;
   for (int i = pos; i < pos + count && i < Length(); ++i) out += At(i);
   return out;
 }
@@ -45,12 +44,15 @@ std::string TagDeletionBuffer::Substr(int pos, int count) const {
 void TagDeletionBuffer::MoveGapTo(std::size_t pos) {
   if (pos < gap_start_) {
     const std::size_t n = gap_start_ - pos;
-    std::memmove(&data_[gap_end_ - n], &data_[pos], n);
+    std::copy_backward(data_.begin() + static_cast<std::ptrdiff_t>(pos),
+                       data_.begin() + static_cast<std::ptrdiff_t>(pos + n),
+                       data_.begin() + static_cast<std::ptrdiff_t>(gap_end_));
     gap_start_ -= n;
     gap_end_ -= n;
   } else if (pos > gap_start_) {
     const std::size_t n = pos - gap_start_;
-    std::memmove(&data_[gap_start_], &data_[gap_end_], n);
+    std::copy_n(data_.begin() + static_cast<std::ptrdiff_t>(gap_end_), n,
+                data_.begin() + static_cast<std::ptrdiff_t>(gap_start_));
     gap_start_ += n;
     gap_end_ += n;
   }
@@ -67,14 +69,14 @@ void TagDeletionBuffer::Delete(int start, int end) {
   ++pending_;
 }
 
-std::string TagDeletionBuffer::Contents() const {
+DocText TagDeletionBuffer::Contents() const {
   return data_.substr(0, gap_start_) + data_.substr(gap_end_);
 }
 
 void TagDeletionBuffer::Flush() {
   if (pending_ == 0) return;
   if (pending_ > 1) {
-    std::string before_last = Contents();
+    DocText before_last = Contents();
     before_last.insert(last_pos_, last_text_);
     ReplaceChangedSpan(doc_, before_last);
   }

@@ -2,9 +2,9 @@
 #include <cstddef>
 #include <string>
 
-namespace vix {
+#include "editor/document_window.h"
 
-class DocumentWindow;
+namespace vix {
 
 // The document text as the tag deletion works on it: character reads and
 // deletions near the scan position cost next to nothing (a gap buffer), so
@@ -18,9 +18,9 @@ class TagDeletionBuffer {
 
   int Length() const { return static_cast<int>(data_.size() - GapSize()); }
   // The character at `pos`; NUL outside the text (the text holds no NUL).
-  char At(int pos) const;
+  char32_t At(int pos) const;
   // Up to `count` characters from `pos`, fewer at the end of the text.
-  std::string Substr(int pos, int count) const;
+  DocText Substr(int pos, int count) const;
   // Removes the characters from `start` up to but not including `end`.
   void Delete(int start, int end);
   // Brings the document up to date; call before anything shows it.
@@ -29,14 +29,14 @@ class TagDeletionBuffer {
  private:
   std::size_t GapSize() const { return gap_end_ - gap_start_; }
   void MoveGapTo(std::size_t pos);
-  std::string Contents() const;
+  DocText Contents() const;
 
   DocumentWindow& doc_;
-  std::string data_;
+  DocText data_;
   std::size_t gap_start_ = 0, gap_end_ = 0;
   int pending_ = 0;  // deletions not yet in the document
   std::size_t last_pos_ = 0;
-  std::string last_text_;  // the most recent deletion, replayed on its own
+  DocText last_text_;  // the most recent deletion, replayed on its own
 };
 
 }  // namespace vix

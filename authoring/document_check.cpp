@@ -6,6 +6,7 @@
 #include <array>
 #include <vector>
 
+#include "editor/codepage.h"
 #include "editor/document_window.h"
 #include "editor/tag_classes.h"
 #include "furniture/status_line.h"
@@ -307,12 +308,27 @@ DocumentCheckResult CheckDocumentText(std::string_view text,
   return scanner.Result();
 }
 
+namespace {
+
+// The scanner reads markup, which is ASCII: every character becomes one
+// byte, its cp1250 byte or, for any other character, a byte that is text to
+// the scanner as every letter is; positions stay those of the document.
+std::string ScannedBytes(DocTextView text) {
+  constexpr char kOtherCharacter = '\x81';
+  std::string bytes(text.size(), kOtherCharacter);
+  for (std::size_t i = 0; i < text.size(); ++i)
+    if (auto byte = UnicodeToCp1250(text[i])) bytes[i] = static_cast<char>(*byte);
+  return bytes;
+}
+
+}  // namespace
+
 std::optional<std::uint8_t> DocumentCheck(DocumentWindow& doc, Platform& platform,
                                           StatusLine& status) {
   status.ShowText(kProgressText);
   const DocumentCheckResult result = [&] {
     const BusyCursor busy(platform);
-    return CheckDocumentText(doc.Text(), [&status](int percent) { status.ShowProgress(percent); });
+    return CheckDocumentText(ScannedBytes(doc.Characters()), [&status](int percent) { status.ShowProgress(percent); });
   }();
   const bool problem = result.code != kOk;
   if (problem) {

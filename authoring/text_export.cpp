@@ -23,10 +23,13 @@ constexpr std::size_t kMaxLineLength = 2999;  // a 3000-byte line buffer with it
 constexpr std::size_t kBlockSize = 100;
 
 // Calls `each` with every line of the document, without its line break, in
-// order; stops early when it returns false.
+// order; stops early when it returns false. The export writes cp1250: its
+// entity table names cp1250 characters, and a character cp1250 cannot hold
+// goes out as its numeric character reference.
 bool ForEachLine(const DocumentWindow& doc,
                  const std::function<bool(std::string_view, int percent)>& each) {
-  const std::string_view text = doc.Text();
+  const std::string cp1250 = EncodeText(doc.Characters(), {});
+  const std::string_view text = cp1250;
   const std::size_t count = doc.GetLineCount();
   std::size_t start = 0;
   for (std::size_t line = 0; line < count; ++line) {

@@ -9,11 +9,11 @@ namespace vix {
 namespace {
 
 // The character at p, NUL at and beyond the end of the text.
-unsigned char At(std::string_view t, int p) {
+char32_t At(std::u32string_view t, int p) {
   return p >= 0 && static_cast<std::size_t>(p) < t.size() ? t[p] : 0;
 }
 
-bool IsLineBreakAt(std::string_view t, int p) { return At(t, p) == '\r' && At(t, p + 1) == '\n'; }
+bool IsLineBreakAt(std::u32string_view t, int p) { return At(t, p) == '\r' && At(t, p + 1) == '\n'; }
 
 std::uint16_t LineStartOf(const MoveContext& m) {
   return m.doc.GetLineStart(m.doc.GetLineFromPos(m.caret));
@@ -37,7 +37,7 @@ std::uint16_t Left(const MoveContext& m) {
 // Right stops at a line break and at the end of the text; other control
 // characters (a TAB) are passed like letters.
 std::uint16_t Right(const MoveContext& m) {
-  const std::string_view t = m.doc.Text();
+  const std::u32string_view t = m.doc.Characters();
   return m.caret < t.size() && !IsLineBreakAt(t, m.caret) ? m.caret + 1 : m.caret;
 }
 
@@ -58,9 +58,9 @@ std::uint16_t Down(const MoveContext& m) {
 std::uint16_t Home(const MoveContext& m) { return LineStartOf(m); }
 
 std::uint16_t End(const MoveContext& m) {
-  const std::string_view t = m.doc.Text();
-  const std::size_t stop = t.find_first_of("\r\n", m.caret);
-  return static_cast<std::uint16_t>(stop == std::string_view::npos ? t.size() : stop);
+  const std::u32string_view t = m.doc.Characters();
+  const std::size_t stop = t.find_first_of(U"\r\n", m.caret);
+  return static_cast<std::uint16_t>(stop == std::u32string_view::npos ? t.size() : stop);
 }
 
 std::uint16_t PageUp(const MoveContext& m) {
@@ -82,8 +82,8 @@ std::uint16_t PageDown(const MoveContext& m) {
 
 std::uint16_t TextStart(const MoveContext&) { return 0; }
 std::uint16_t TextEnd(const MoveContext& m) { return m.doc.GetTextLength(); }
-std::uint16_t WordLeftOf(const MoveContext& m) { return WordLeft(m.doc.Text(), m.caret); }
-std::uint16_t WordRightOf(const MoveContext& m) { return WordRight(m.doc.Text(), m.caret); }
+std::uint16_t WordLeftOf(const MoveContext& m) { return WordLeft(m.doc.Characters(), m.caret); }
+std::uint16_t WordRightOf(const MoveContext& m) { return WordRight(m.doc.Characters(), m.caret); }
 
 struct Movement {
   EditKey key;
@@ -116,10 +116,10 @@ std::optional<std::uint16_t> Find(const std::array<Movement, N>& table, EditKey 
 }
 
 // Characters that end a word going left, and going right.
-bool EndsWordLeft(unsigned char c) {
+bool EndsWordLeft(char32_t c) {
   return c == '\n' || c == '\r' || c == ' ' || c == '"' || c == '<' || c == '=' || c == '>';
 }
-bool EndsWordRight(unsigned char c) {
+bool EndsWordRight(char32_t c) {
   return c == '\r' || c == ' ' || c == '"' || c == '<' || c == '=' || c == '>';
 }
 
@@ -135,7 +135,7 @@ bool IsCursorKey(EditKey key) {
   return false;
 }
 
-std::uint16_t WordLeft(std::string_view t, std::uint16_t caret) {
+std::uint16_t WordLeft(std::u32string_view t, std::uint16_t caret) {
   int p = caret;
   if (p < 2) return caret;
   --p;
@@ -145,7 +145,7 @@ std::uint16_t WordLeft(std::string_view t, std::uint16_t caret) {
   return static_cast<std::uint16_t>(p);
 }
 
-std::uint16_t WordRight(std::string_view t, std::uint16_t caret) {
+std::uint16_t WordRight(std::u32string_view t, std::uint16_t caret) {
   const int n = static_cast<int>(t.size());
   int p = caret;
   while (p + 1 < n && !EndsWordRight(At(t, p))) ++p;  // the rest of this word

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "editor/editor_state.h"
@@ -27,7 +28,7 @@ bool IsCursorKey(EditKey key);
 
 // Word movement: the first character of the previous word, and the first
 // letter of the next word.
-std::uint16_t WordLeft(std::string_view text, std::uint16_t p);
-std::uint16_t WordRight(std::string_view text, std::uint16_t p);
+std::uint16_t WordLeft(std::u32string_view text, std::uint16_t p);
+std::uint16_t WordRight(std::u32string_view text, std::uint16_t p);
 
 }  // namespace vix

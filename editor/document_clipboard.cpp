@@ -7,7 +7,7 @@ namespace vix {
 // converts to and from the system's Unicode text.
 void DocumentWindow::CopyToClipboard() {
   if (sel_start_ == sel_end_) return;
-  if (!platform_.SetClipboardText(GetSubText(sel_start_, sel_end_)))
+  if (!platform_.SetClipboardText(EncodeText(GetSubText(sel_start_, sel_end_), {})))
     platform_.ShowMessage(MessageIcon::Exclamation, MessageButtons::Ok, "Vix",
                           "Chyba při práci se schránkou");
 }

@@ -261,7 +261,7 @@ void DocumentFiles::ReadUnixFile(DocumentWindow& doc, std::istream& in, std::uin
 
 bool DocumentFiles::WriteFile(DocumentWindow& doc) {
   const BusyCursor busy(doc.platform());
-  const std::string& text = doc.Text();
+  const std::string text = doc.Text();
   const bool unix_style = doc.Style() == LineEndStyle::Unix;
   status_.ShowText("Ukládání " + doc.FileName() + "...");
   const std::unique_ptr<FileWriter> file = doc.platform().Files().OpenForReplacing(doc.FileName());

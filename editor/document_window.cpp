@@ -5,6 +5,9 @@
 #include "platform/platform.h"
 
 namespace vix {
+
+DocText Cp1250Characters(std::string_view cp1250) { return DecodeText(cp1250, {}); }
+
 DocumentWindow::DocumentWindow(Platform& platform, std::string file_name)
     : platform_(platform), file_name_(std::move(file_name)) {
   text_.reserve(kMaxTextLength + 1);
@@ -54,12 +57,12 @@ bool DocumentWindow::SetSelection(std::uint16_t start, std::uint16_t end) {
 
 // The one place the text changes: the line index follows, and the open
 // edit widens to cover the change.
-void DocumentWindow::Splice(std::uint16_t pos, std::uint16_t remove, std::string_view insert) {
+void DocumentWindow::Splice(std::uint16_t pos, std::uint16_t remove, DocTextView insert) {
   if (remove == 0 && insert.empty()) return;
   const EditScope edit(*this);
   const std::size_t breaks = lines_.BreakCount();
   const bool whole = pos == 0 && remove == text_.size();
-  const bool removes_line_ends = text_.find_first_of("\r\n", pos) < std::size_t{pos} + remove;
+  const bool removes_line_ends = text_.find_first_of(U"\r\n", pos) < std::size_t{pos} + remove;
   text_.replace(pos, remove, insert.data(), insert.size());
   lines_.Update(text_, pos, remove, insert.size());
   const std::size_t tail = text_.size() - pos - insert.size();
@@ -68,10 +71,10 @@ void DocumentWindow::Splice(std::uint16_t pos, std::uint16_t remove, std::string
   edit_.text_changed = true;
   edit_.lines_moved = edit_.lines_moved || whole || removes_line_ends ||
                       breaks != lines_.BreakCount() ||
-                      insert.find_first_of("\r\n") != std::string_view::npos;
+                      insert.find_first_of(U"\r\n") != DocTextView::npos;
 }
 
-bool DocumentWindow::InsertText(std::string_view text) {
+bool DocumentWindow::InsertText(DocTextView text) {
   const EditScope edit(*this);
   const std::size_t removed = sel_end_ - sel_start_;
   if (text_.size() + text.size() - removed > kMaxTextLength) {
@@ -124,7 +127,7 @@ void DocumentWindow::ClearText() {
   undo_text_.reset();
 }
 
-bool DocumentWindow::ReplaceText(std::string_view text, std::uint16_t start,
+bool DocumentWindow::ReplaceText(DocTextView text, std::uint16_t start,
                                  std::uint16_t end) {
   if (text.size() > kMaxTextLength) {
     platform_.Beep();
@@ -144,13 +147,17 @@ void DocumentWindow::Undo() {
   if (!CanUndo()) return;
   HideCaret();
   SetSelection(undo_pos_, undo_pos_);
-  std::string restored = *undo_text_;
+  const DocText restored = *undo_text_;
   InsertText(restored);
   ShowCaret();
   ScrollCaretIntoView();
 }
 
-std::string DocumentWindow::GetSubText(std::uint16_t start, std::uint16_t end) const {
+std::string DocumentWindow::Text() const {
+  return EncodeText(text_, {encoding_.text, false});
+}
+
+DocText DocumentWindow::GetSubText(std::uint16_t start, std::uint16_t end) const {
   if (start >= end || start >= text_.size()) return {};
   return text_.substr(start, end - start);
 }
@@ -180,7 +187,7 @@ std::uint16_t DocumentWindow::GetLineLength(std::uint16_t line) const {
   return static_cast<std::uint16_t>(end - start);
 }
 
-bool DocumentWindow::GetLine(std::string& out, std::size_t size, std::uint16_t line) const {
+bool DocumentWindow::GetLine(DocText& out, std::size_t size, std::uint16_t line) const {
   out.clear();
   const std::uint16_t start = GetLineStart(line);
   if (start == kNoLine || size == 0) return false;
@@ -189,7 +196,7 @@ bool DocumentWindow::GetLine(std::string& out, std::size_t size, std::uint16_t l
   return out.size() == len;
 }
 
-std::string DocumentWindow::LineText(std::uint16_t line) const {
+DocText DocumentWindow::LineText(std::uint16_t line) const {
   const std::uint16_t start = GetLineStart(line);
   if (start == kNoLine) return {};
   return text_.substr(start, GetLineLength(line));
@@ -197,8 +204,8 @@ std::string DocumentWindow::LineText(std::uint16_t line) const {
 
 std::uint16_t DocumentWindow::GetLineStartOf(std::uint16_t pos) const {
   const std::size_t stop = std::min<std::size_t>(pos, text_.size());
-  const std::size_t lf = stop == 0 ? std::string::npos : text_.rfind('\n', stop - 1);
-  return lf == std::string::npos ? 0 : static_cast<std::uint16_t>(lf + 1);
+  const std::size_t lf = stop == 0 ? DocText::npos : text_.rfind(U'\n', stop - 1);
+  return lf == DocText::npos ? 0 : static_cast<std::uint16_t>(lf + 1);
 }
 
 void DocumentWindow::SetFileName(std::string_view name) {

@@ -7,6 +7,7 @@
 #include "editor/document_observer.h"
 #include "editor/line_end_style.h"
 #include "editor/line_index.h"
+#include "editor/text_encoding.h"
 
 namespace vix {
 
@@ -16,11 +17,19 @@ struct AppSettings;
 constexpr std::uint16_t kMaxTextLength = 64000;
 constexpr std::uint16_t kNoLine = 65535;
 
+// Document text: characters, each counted as one position.
+using DocText = std::u32string;
+using DocTextView = std::u32string_view;
+
+// The characters of cp1250 bytes, for the program's own cp1250 literals
+// and records that go into a document.
+DocText Cp1250Characters(std::string_view cp1250);
+
 // The text of one open document and the operations every other part of the
 // program uses to read and change it.
 //
-// Contracts: the text is cp1250 without NUL bytes, at most kMaxTextLength
-// characters; a line break is CR LF whatever the file's style; a selection
+// Contracts: the text is characters its encoding can hold, without NUL, at
+// most kMaxTextLength characters; a line break is CR LF whatever the file's style; a selection
 // end never lies between the CR and the LF of a line break; after every
 // operation SelStart <= SelEnd.
 class DocumentWindow {
@@ -46,7 +55,8 @@ class DocumentWindow {
   bool SetSelection(std::uint16_t start, std::uint16_t end);
 
   // Editing.
-  bool InsertText(std::string_view text);
+  bool InsertText(DocTextView text);
+  bool InsertText(std::string_view cp1250) { return InsertText(Cp1250Characters(cp1250)); }
   bool DeleteSelection();
   bool DeleteRange(std::uint16_t start, std::uint16_t end);
   bool DeleteLine(std::uint16_t line);
@@ -54,21 +64,26 @@ class DocumentWindow {
   // A bulk edit (replace all) in one step: the whole text becomes `text`,
   // the selection (start, end); Modified is set, UndoText dropped and the
   // view repainted once. Refused with a beep beyond kMaxTextLength.
-  bool ReplaceText(std::string_view text, std::uint16_t start, std::uint16_t end);
+  bool ReplaceText(DocTextView text, std::uint16_t start, std::uint16_t end);
+  bool ReplaceText(std::string_view cp1250, std::uint16_t start, std::uint16_t end) {
+    return ReplaceText(Cp1250Characters(cp1250), start, end);
+  }
   bool CanUndo() const { return undo_text_.has_value(); }
   void Undo();
 
   // Reading.
-  const std::string& Text() const { return text_; }
+  const DocText& Characters() const { return text_; }
+  // The text as its file holds it (without a byte-order mark).
+  std::string Text() const;
   std::uint16_t GetTextLength() const { return static_cast<std::uint16_t>(text_.size()); }
-  std::string GetSubText(std::uint16_t start, std::uint16_t end) const;
+  DocText GetSubText(std::uint16_t start, std::uint16_t end) const;
   std::uint16_t GetLineCount() const;
   std::uint16_t GetLineFromPos(std::uint16_t pos) const;
   std::uint16_t GetLineStart(std::uint16_t line) const;
   std::uint16_t GetLineLength(std::uint16_t line) const;
   // Copies at most size - 1 characters of the line; true when all fitted.
-  bool GetLine(std::string& out, std::size_t size, std::uint16_t line) const;
-  std::string LineText(std::uint16_t line) const;
+  bool GetLine(DocText& out, std::size_t size, std::uint16_t line) const;
+  DocText LineText(std::uint16_t line) const;
   std::uint16_t GetLineStartOf(std::uint16_t pos) const;
 
   // Clipboard commands.
@@ -79,7 +94,7 @@ class DocumentWindow {
   // Typing in overwrite mode: the character at the caret (selection empty)
   // becomes `c` and the caret moves past it; the length stays. False at
   // the end of the text or with a selection.
-  bool OverwriteChar(char c);
+  bool OverwriteChar(char32_t c);
 
   // Re-breaks lines longer than the view from `from` on; see auto_wrap.cpp.
   void AutoWrap(std::uint16_t from);
@@ -101,6 +116,8 @@ class DocumentWindow {
   void SetUntitled(bool untitled) { is_untitled_ = untitled; }
   LineEndStyle Style() const { return line_end_style_; }
   void SetStyle(LineEndStyle style) { line_end_style_ = style; }
+  const DocumentEncoding& Encoding() const { return encoding_; }
+  void SetEncoding(const DocumentEncoding& encoding) { encoding_ = encoding; }
   std::uint16_t TopLine() const { return top_line_; }
   void SetTopLine(std::uint16_t line) { top_line_ = line; }
   int RegistrySlot() const { return registry_slot_; }
@@ -114,11 +131,11 @@ class DocumentWindow {
 
  private:
   class EditScope;
-  void Splice(std::uint16_t pos, std::uint16_t remove, std::string_view insert);
+  void Splice(std::uint16_t pos, std::uint16_t remove, DocTextView insert);
 
   Platform& platform_;
   DocumentObserver* observer_ = nullptr;
-  std::string text_;
+  DocText text_;
   LineIndex lines_;  // in step with text_
   std::uint16_t sel_start_ = 0, sel_end_ = 0;
   bool sel_reversed_ = false;
@@ -126,7 +143,8 @@ class DocumentWindow {
   std::string file_name_;
   bool is_untitled_ = true;
   LineEndStyle line_end_style_ = LineEndStyle::Dos;
-  std::optional<std::string> undo_text_;
+  DocumentEncoding encoding_;
+  std::optional<DocText> undo_text_;
   std::uint16_t undo_pos_ = 0;
   std::uint16_t top_line_ = 0;
   std::uint16_t wrap_width_ = 80;

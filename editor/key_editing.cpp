@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "editor/caret_movement.h"
+#include "editor/document_characters.h"
 #include "editor/document_window.h"
 #include "editor/text_view.h"
 
@@ -14,7 +15,7 @@ namespace {
 constexpr std::string_view kTabSpaces = "        ";
 constexpr char kBackspace = 8, kTab = 9, kEnter = 13;
 
-bool IsLineBreakAt(std::string_view t, std::size_t p) {
+bool IsLineBreakAt(std::u32string_view t, std::size_t p) {
   return p + 1 < t.size() && t[p] == '\r' && t[p + 1] == '\n';
 }
 
@@ -68,7 +69,7 @@ bool KeyEditing::RunClipboardKey(EditKey key, bool ctrl) {
   } else {
     const std::uint16_t p = doc_.SelStart();
     if (p >= doc_.GetTextLength()) return true;
-    doc_.DeleteRange(p, static_cast<std::uint16_t>(p + (IsLineBreakAt(doc_.Text(), p) ? 2 : 1)));
+    doc_.DeleteRange(p, static_cast<std::uint16_t>(p + (IsLineBreakAt(doc_.Characters(), p) ? 2 : 1)));
   }
   if (!HasSelection()) doc_.SetSelReversed(false);
   return true;
@@ -100,7 +101,7 @@ void KeyEditing::MoveWithKey(EditKey key, bool ctrl) {
   }
 }
 
-void KeyEditing::Character(char c) {
+void KeyEditing::Character(char32_t c) {
   struct ControlChar {
     char code;
     void (KeyEditing::*handle)();
@@ -108,11 +109,10 @@ void KeyEditing::Character(char c) {
   static constexpr std::array<ControlChar, 3> kControlChars{{{kBackspace, &KeyEditing::Backspace},
                                                              {kTab, &KeyEditing::Tab},
                                                              {kEnter, &KeyEditing::Enter}}};
-  const auto code = static_cast<unsigned char>(c);
   void (KeyEditing::*handle)() = nullptr;
   for (const ControlChar& row : kControlChars)
-    if (row.code == c) handle = row.handle;
-  if (code < 32 && !handle) return;
+    if (static_cast<char32_t>(row.code) == c) handle = row.handle;
+  if (c < 32 && !handle) return;
   view_.ShowCaret(false);
   if (handle)
     (this->*handle)();
@@ -138,7 +138,7 @@ void KeyEditing::Backspace() {
 bool KeyEditing::CanOverwriteAtCaret() const {
   const std::uint16_t p = doc_.SelStart();
   return !state_.insert_mode && !HasSelection() && p < doc_.GetTextLength() &&
-         static_cast<unsigned char>(doc_.Text()[p]) > 13;
+         doc_.Characters()[p] > 13;
 }
 
 void KeyEditing::Tab() {
@@ -161,11 +161,14 @@ void KeyEditing::Enter() {
   doc_.SetSelection(target, target);
 }
 
-void KeyEditing::Printable(char c) {
-  if (CanOverwriteAtCaret())
+void KeyEditing::Printable(char32_t c) {
+  const TextEncoding encoding = doc_.Encoding().text;
+  if (!CanHold(encoding, c))
+    doc_.InsertText(ToDocumentCharacters(std::u32string_view(&c, 1), encoding));
+  else if (CanOverwriteAtCaret())
     doc_.OverwriteChar(c);
   else
-    doc_.InsertText(std::string_view(&c, 1));
+    doc_.InsertText(std::u32string_view(&c, 1));
 }
 
 void KeyEditing::WordLeftCommand() { PressKey(EditKey::Left, true); }
@@ -188,12 +191,12 @@ void KeyEditing::DeleteLineCommand() {
 
 void KeyEditing::DeleteWordCommand() {
   if (HasSelection()) return;
-  const std::string_view t = doc_.Text();
+  const std::u32string_view t = doc_.Characters();
   const std::uint16_t p = doc_.SelStart();
   std::size_t i = p;
-  while (i < t.size() && static_cast<unsigned char>(t[i]) >= '0') ++i;
+  while (i < t.size() && t[i] >= U'0') ++i;
   std::size_t j = i + 1;
-  while (j < t.size() && static_cast<unsigned char>(t[j]) <= ' ') ++j;
+  while (j < t.size() && t[j] <= U' ') ++j;
   view_.ShowCaret(false);
   doc_.DeleteRange(p, static_cast<std::uint16_t>(std::min(j, t.size())));
   view_.ShowCaret(true);

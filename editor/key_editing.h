@@ -24,9 +24,10 @@ class KeyEditing {
 
   void KeyDown(EditKey key);
   void KeyUp(EditKey key, bool shift_physical, bool ctrl_physical);
-  // A typed character, cp1250, after the keyboard translation; 8 is
-  // Backspace, 9 Tab, 13 Enter.
-  void Character(char c);
+  // A typed character after the keyboard translation; 8 is Backspace, 9
+  // Tab, 13 Enter. One the document's encoding cannot hold goes in as its
+  // numeric character reference.
+  void Character(char32_t c);
 
   // 597, 598, 620 and 621; false for other commands.
   bool HandleCommand(CommandId command);
@@ -47,7 +48,7 @@ class KeyEditing {
   void Backspace();
   void Tab();
   void Enter();
-  void Printable(char c);
+  void Printable(char32_t c);
   bool CanOverwriteAtCaret() const;
 
   DocumentWindow& doc_;

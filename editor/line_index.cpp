@@ -1,12 +1,11 @@
 #include "editor/line_index.h"
 
 #include <algorithm>
-#include <cstring>
 
 namespace vix {
 namespace {
 
-bool IsBreakAt(std::string_view t, std::size_t i) {
+bool IsBreakAt(std::u32string_view t, std::size_t i) {
   return i + 1 < t.size() && t[i] == '\r' && t[i + 1] == '\n';
 }
 
@@ -17,21 +16,16 @@ std::size_t LineIndex::BreaksBefore(std::size_t pos) const {
       std::lower_bound(breaks_.begin(), breaks_.end(), pos) - breaks_.begin());
 }
 
-void LineIndex::AddBreaks(std::string_view text, std::size_t first, std::size_t last) {
+void LineIndex::AddBreaks(std::u32string_view text, std::size_t first, std::size_t last) {
   std::vector<std::uint16_t> found;
-  // memchr jumps from CR to CR: a whole text is indexed at memory speed.
-  for (std::size_t i = first; i < last; ++i) {
-    const void* cr = std::memchr(text.data() + i, '\r', last - i);
-    if (!cr) break;
-    i = static_cast<std::size_t>(static_cast<const char*>(cr) - text.data());
+  for (std::size_t i = text.find(U'\r', first); i < last; i = text.find(U'\r', i + 1))
     if (IsBreakAt(text, i)) found.push_back(static_cast<std::uint16_t>(i));
-  }
   if (found.empty()) return;
   const auto at = breaks_.begin() + static_cast<std::ptrdiff_t>(BreaksBefore(first));
   breaks_.insert(at, found.begin(), found.end());
 }
 
-void LineIndex::Update(std::string_view text, std::size_t pos, std::size_t removed,
+void LineIndex::Update(std::u32string_view text, std::size_t pos, std::size_t removed,
                        std::size_t inserted) {
   if (removed == 0 && inserted == 0) return;
   // A pair is touched when either of its characters changed: its CR lies

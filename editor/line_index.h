@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -16,7 +17,7 @@ class LineIndex {
  public:
   // `text` is the text after `removed` characters at `pos` became
   // `inserted` characters; call once per change.
-  void Update(std::string_view text, std::size_t pos, std::size_t removed, std::size_t inserted);
+  void Update(std::u32string_view text, std::size_t pos, std::size_t removed, std::size_t inserted);
 
   std::size_t BreakCount() const { return breaks_.size(); }
   // Position of the CR of break `n` (0-based); n < BreakCount().
@@ -27,7 +28,7 @@ class LineIndex {
  private:
   // Adds the breaks whose CR lies in [first, last) of `text`, in order,
   // at the place of the breaks vector where they belong.
-  void AddBreaks(std::string_view text, std::size_t first, std::size_t last);
+  void AddBreaks(std::u32string_view text, std::size_t first, std::size_t last);
 
   std::vector<std::uint16_t> breaks_;
 };

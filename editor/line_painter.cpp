@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cstring>
 
 #include "editor/tag_colouring.h"
 
@@ -19,23 +18,19 @@ constexpr int kEmptyBandEnd = 1200;
 // The single-cell painter looks back at most this far.
 constexpr std::size_t kCellScanBack = 400;
 
-bool IsBreakAt(std::string_view t, std::size_t i) {
+bool IsBreakAt(std::u32string_view t, std::size_t i) {
   return i + 1 < t.size() && t[i] == '\r' && t[i + 1] == '\n';
 }
 
 // Start of the line after the one starting at `start`; t.size() + 1 when
 // that line has no successor.
-std::size_t NextLineStart(std::string_view t, std::size_t start, std::size_t& end) {
-  std::size_t i = start;
-  while (i < t.size()) {
-    const void* cr = std::memchr(t.data() + i, '\r', t.size() - i);
-    if (!cr) break;
-    i = static_cast<const char*>(cr) - t.data();
+std::size_t NextLineStart(std::u32string_view t, std::size_t start, std::size_t& end) {
+  for (std::size_t i = t.find(U'\r', start); i != std::u32string_view::npos;
+       i = t.find(U'\r', i + 1)) {
     if (IsBreakAt(t, i)) {
       end = i;
       return i + 2;
     }
-    ++i;
   }
   end = t.size();
   return t.size() + 1;
@@ -57,12 +52,12 @@ bool OnSelectionEdge(const PaintContext& c, std::size_t pos) {
   return c.sel_start <= pos && pos <= c.sel_end;
 }
 
-void ScanLine(std::string_view line, std::size_t line_pos, const PaintContext& context,
+void ScanLine(std::u32string_view line, std::size_t line_pos, const PaintContext& context,
               ColouringState& state, LineColours* out) {
   for (std::size_t i = 0; i < line.size(); ++i) {
-    const unsigned char c = line[i];
-    const int next = i + 1 < line.size() ? static_cast<unsigned char>(line[i + 1]) : 0;
-    const int prev = i > 0 ? static_cast<unsigned char>(line[i - 1]) : ColouringState::kNone;
+    const char32_t c = line[i];
+    const char32_t next = i + 1 < line.size() ? line[i + 1] : 0;
+    const char32_t prev = i > 0 ? line[i - 1] : ColouringState::kNone;
     TagColour colour = state.Step(c, next, prev);
     if (out) {
       if (Selected(context, line_pos + i))
@@ -77,30 +72,30 @@ void ScanLine(std::string_view line, std::size_t line_pos, const PaintContext& c
   }
 }
 
-bool StopsTagRun(unsigned char c) {
+bool StopsTagRun(char32_t c) {
   return c == '"' || c == '#' || c == '+' || c == '-' || (c >= '0' && c <= '9') || c == '<' ||
          c == '>';
 }
 
 // Length of the run starting at `i`: characters that cannot change the
 // colouring state, share the colour and stay off the selection edges.
-std::size_t RunLength(std::string_view line, std::size_t line_pos, std::size_t i,
+std::size_t RunLength(std::u32string_view line, std::size_t line_pos, std::size_t i,
                       const LineColours& lc, const PaintContext& context) {
-  const unsigned char first = line[i];
+  const char32_t first = line[i];
   if (Selected(context, line_pos + i)) return 1;
   const bool outside = !lc.in_tag[i];
   if (!outside && (lc.is_number[i] || first == '"' || first == '>')) return 1;
   std::size_t j = i + 1;
   while (j < line.size() && j - i < kMaxRunChars && !OnSelectionEdge(context, line_pos + j) &&
          lc.colour[j] == lc.colour[i]) {
-    const unsigned char c = line[j];
+    const char32_t c = line[j];
     if (outside ? c == '<' : StopsTagRun(c)) break;
     ++j;
   }
   return j - i;
 }
 
-void DrawLine(std::string_view line, std::size_t line_pos, std::uint16_t n, const LineColours& lc,
+void DrawLine(std::u32string_view line, std::size_t line_pos, std::uint16_t n, const LineColours& lc,
               const PaintContext& context, ViewPaint& out) {
   const int y = CellY(n, context.top_line);
   out.bands.push_back(
@@ -109,7 +104,7 @@ void DrawLine(std::string_view line, std::size_t line_pos, std::uint16_t n, cons
     const std::size_t len = RunLength(line, line_pos, i, lc, context);
     const auto column = static_cast<std::uint16_t>(i);
     out.runs.push_back({n, column, CellX(column, context.first_column), y,
-                        std::string(line.substr(i, len)),
+                        std::u32string(line.substr(i, len)),
                         ColourOf(lc.colour[i], *context.colours)});
     i += len;
   }
@@ -125,7 +120,7 @@ int CellY(std::uint16_t line, std::uint16_t top_line) {
   return kViewMargin + kCellHeight * (line - top_line);
 }
 
-void PaintLines(std::string_view text, const PaintContext& context, std::uint16_t scan_from,
+void PaintLines(std::u32string_view text, const PaintContext& context, std::uint16_t scan_from,
                 std::size_t scan_from_pos, std::uint16_t draw_first, std::uint16_t draw_last,
                 ViewPaint& out) {
   ColouringState state;
@@ -140,7 +135,7 @@ void PaintLines(std::string_view text, const PaintContext& context, std::uint16_
         out.bands.push_back(
             {-1, kEmptyBandEnd, CellY(static_cast<std::uint16_t>(n), context.top_line)});
     } else {
-      const std::string_view line = text.substr(pos, std::min(end - pos, kMaxDrawnChars));
+      const std::u32string_view line = text.substr(pos, std::min(end - pos, kMaxDrawnChars));
       ScanLine(line, pos, context, state, draw ? &colours : nullptr);
       if (draw) DrawLine(line, pos, static_cast<std::uint16_t>(n), colours, context, out);
     }
@@ -148,15 +143,15 @@ void PaintLines(std::string_view text, const PaintContext& context, std::uint16_
   }
 }
 
-std::optional<TextRun> PaintCaretCell(std::string_view text, const PaintContext& context,
+std::optional<TextRun> PaintCaretCell(std::u32string_view text, const PaintContext& context,
                                       std::uint16_t caret, std::uint16_t caret_line) {
-  if (caret >= text.size() || static_cast<unsigned char>(text[caret]) < 32) return std::nullopt;
+  if (caret >= text.size() || text[caret] < 32) return std::nullopt;
   ColouringState state;
   TagColour colour = TagColour::Text;
   for (std::size_t p = caret > kCellScanBack ? caret - kCellScanBack : 0; p <= caret; ++p) {
-    const unsigned char c = text[p];
-    const int next = p + 1 < text.size() ? static_cast<unsigned char>(text[p + 1]) : 0;
-    const int prev = p > 0 ? static_cast<unsigned char>(text[p - 1]) : ColouringState::kNone;
+    const char32_t c = text[p];
+    const char32_t next = p + 1 < text.size() ? text[p + 1] : 0;
+    const char32_t prev = p > 0 ? text[p - 1] : ColouringState::kNone;
     colour = state.Step(c, next, prev);
     if (p < caret) state.After(c);
   }
@@ -164,15 +159,15 @@ std::optional<TextRun> PaintCaretCell(std::string_view text, const PaintContext&
     colour = TagColour::Block;
   else if (!context.colour_tags)
     colour = TagColour::Text;
-  const std::size_t line_start = text.rfind("\r\n", caret == 0 ? 0 : caret - 1);
-  const std::size_t start = line_start == std::string_view::npos ? 0 : line_start + 2;
+  const std::size_t line_start = text.rfind(U"\r\n", caret == 0 ? 0 : caret - 1);
+  const std::size_t start = line_start == std::u32string_view::npos ? 0 : line_start + 2;
   const std::uint16_t line = caret_line;
   const auto column = static_cast<std::uint16_t>(caret - start);
   return TextRun{line,
                  column,
                  CellX(column, context.first_column),
                  CellY(line, context.top_line),
-                 std::string(1, text[caret]),
+                 std::u32string(1, text[caret]),
                  ColourOf(colour, *context.colours)};
 }
 

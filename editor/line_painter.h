@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "dialogs/app_settings.h"
@@ -21,7 +22,7 @@ struct PaintContext {
 // from a clean state; lines from draw_first on are drawn into `out`. The
 // caller knows where line scan_from starts: `scan_from_pos`, past the end
 // of the text for a line after the last.
-void PaintLines(std::string_view text, const PaintContext& context, std::uint16_t scan_from,
+void PaintLines(std::u32string_view text, const PaintContext& context, std::uint16_t scan_from,
                 std::size_t scan_from_pos, std::uint16_t draw_first, std::uint16_t draw_last,
                 ViewPaint& out);
 
@@ -29,7 +30,7 @@ void PaintLines(std::string_view text, const PaintContext& context, std::uint16_
 // the caret bar is erased. Its colouring state comes from a scan of at most
 // 400 characters before the caret. Nothing for control characters and at
 // the end of the text. `caret_line` is the line the caret stands on.
-std::optional<TextRun> PaintCaretCell(std::string_view text, const PaintContext& context,
+std::optional<TextRun> PaintCaretCell(std::u32string_view text, const PaintContext& context,
                                       std::uint16_t caret, std::uint16_t caret_line);
 
 // Top-left pixel of a cell.

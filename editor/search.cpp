@@ -4,7 +4,7 @@
 #include <string>
 
 #include "editor/codepage.h"
-#include "editor/cp1250_lower_case.h"
+#include "editor/character_lower_case.h"
 #include "editor/document_window.h"
 #include "platform/platform.h"
 
@@ -15,61 +15,58 @@ constexpr const char* kErrorCaption = "Chyba";
 constexpr const char* kSearchCaption = "Hledání";
 constexpr std::size_t kShownPatternLength = 60;
 
-bool IsLineBreakByte(std::string_view text, std::size_t i) {
+bool IsLineBreakChar(DocTextView text, std::size_t i) {
   if (text[i] == '\r') return i + 1 < text.size() && text[i + 1] == '\n';
   if (text[i] == '\n') return i > 0 && text[i - 1] == '\r';
   return false;
 }
 
 // Looks for a pattern in text the way a line-by-line search would see it:
-// a hit lies within one line, i.e. holds no byte of a CR LF pair.
+// a hit lies within one line, i.e. holds no character of a CR LF pair.
 class LineMatcher {
  public:
-  LineMatcher(std::string_view pattern, CaseSensitivity sensitivity)
+  LineMatcher(DocTextView pattern, CaseSensitivity sensitivity)
       : ignore_case_(sensitivity == CaseSensitivity::Ignore),
-        pattern_(ignore_case_ ? LowerCp1250(pattern) : std::string(pattern)) {}
+        pattern_(ignore_case_ ? LowerCharacters(pattern) : DocText(pattern)) {}
 
   std::size_t Length() const { return pattern_.size(); }
 
   // The first hit at or after `from`, or npos.
-  std::size_t Next(std::string_view text, std::size_t from) const {
-    for (std::size_t p = Candidate(text, from); p != std::string_view::npos;
+  std::size_t Next(DocTextView text, std::size_t from) const {
+    for (std::size_t p = Candidate(text, from); p != DocTextView::npos;
          p = Candidate(text, p + 1)) {
       if (WithinOneLine(text, p)) return p;
     }
-    return std::string_view::npos;
+    return DocTextView::npos;
   }
 
  private:
-  std::size_t Candidate(std::string_view text, std::size_t from) const {
-    if (from > text.size()) return std::string_view::npos;
+  std::size_t Candidate(DocTextView text, std::size_t from) const {
+    if (from > text.size()) return DocTextView::npos;
     if (!ignore_case_) return text.find(pattern_, from);
     const std::size_t n = pattern_.size();
-    const auto first = static_cast<unsigned char>(pattern_[0]);
+    const char32_t first = pattern_[0];
     for (std::size_t p = from; p + n <= text.size(); ++p) {
-      if (LowerCp1250(static_cast<unsigned char>(text[p])) == first && RestMatches(text, p))
-        return p;
+      if (LowerCharacter(text[p]) == first && RestMatches(text, p)) return p;
     }
-    return std::string_view::npos;
+    return DocTextView::npos;
   }
 
-  bool RestMatches(std::string_view text, std::size_t p) const {
+  bool RestMatches(DocTextView text, std::size_t p) const {
     for (std::size_t i = 1; i < pattern_.size(); ++i) {
-      if (LowerCp1250(static_cast<unsigned char>(text[p + i])) !=
-          static_cast<unsigned char>(pattern_[i]))
-        return false;
+      if (LowerCharacter(text[p + i]) != pattern_[i]) return false;
     }
     return true;
   }
 
-  bool WithinOneLine(std::string_view text, std::size_t p) const {
+  bool WithinOneLine(DocTextView text, std::size_t p) const {
     for (std::size_t i = p; i < p + pattern_.size(); ++i)
-      if (IsLineBreakByte(text, i)) return false;
+      if (IsLineBreakChar(text, i)) return false;
     return true;
   }
 
   bool ignore_case_;
-  std::string pattern_;
+  DocText pattern_;
 };
 
 CaseSensitivity SensitivityOf(const SearchRecord& record) {
@@ -87,18 +84,18 @@ void ReportNotFound(Platform& platform, const std::string& pattern) {
 // replacement that would pass the length limit is refused and its
 // occurrence stays (selected, when it is the last one).
 struct Replacements {
-  std::string text;
+  DocText text;
   std::size_t sel_start = 0, sel_end = 0;
   int found = 0, refused = 0;
 };
 
-Replacements ReplaceOccurrences(std::string_view text, std::size_t from, const LineMatcher& matcher,
-                                std::string_view replacement) {
+Replacements ReplaceOccurrences(DocTextView text, std::size_t from, const LineMatcher& matcher,
+                                DocTextView replacement) {
   Replacements r;
   r.text.reserve(kMaxTextLength);
   const std::size_t found_length = matcher.Length();
   std::size_t copied = 0, length = text.size();
-  for (std::size_t p = matcher.Next(text, from); p != std::string::npos;
+  for (std::size_t p = matcher.Next(text, from); p != DocTextView::npos;
        p = matcher.Next(text, copied)) {
     ++r.found;
     r.text.append(text, copied, p - copied);
@@ -121,8 +118,9 @@ Replacements ReplaceOccurrences(std::string_view text, std::size_t from, const L
 // Replace all without questions, built in one pass and shown with one
 // repaint, ending as replacing one occurrence after the other would.
 void ReplaceAllAtOnce(DocumentWindow& doc, const SearchRecord& record) {
-  const LineMatcher matcher(record.search_text, SensitivityOf(record));
-  const Replacements r = ReplaceOccurrences(doc.Text(), doc.SelEnd(), matcher, record.replace_text);
+  const LineMatcher matcher(Cp1250Characters(record.search_text), SensitivityOf(record));
+  const Replacements r = ReplaceOccurrences(doc.Characters(), doc.SelEnd(), matcher,
+                                            Cp1250Characters(record.replace_text));
   if (r.found == 0) return;
   for (int i = 0; i < r.refused; ++i) doc.platform().Beep();
   const auto start = static_cast<std::uint16_t>(r.sel_start);
@@ -163,9 +161,9 @@ std::uint16_t Search(DocumentWindow& doc, std::uint16_t start, std::string_view 
                      CaseSensitivity sensitivity) {
   if (pattern.empty()) return kNotFound;
   if (start == kFromSelEnd) start = doc.SelEnd();
-  const LineMatcher matcher(pattern, sensitivity);
-  const std::size_t p = matcher.Next(doc.Text(), start);
-  if (p == std::string::npos) return kNotFound;
+  const LineMatcher matcher(Cp1250Characters(pattern), sensitivity);
+  const std::size_t p = matcher.Next(doc.Characters(), start);
+  if (p == DocTextView::npos) return kNotFound;
   const auto pos = static_cast<std::uint16_t>(p);
   doc.SetSelection(pos, static_cast<std::uint16_t>(p + matcher.Length()));
   doc.ScrollCaretIntoView();

@@ -19,8 +19,9 @@ enum class CaseSensitivity { Ignore, Match };
 // Finds the first occurrence of `pattern` at or after `start`, forward only,
 // never across a line break and never wrapping around. A hit is selected and
 // scrolled into view and its position returned; otherwise the selection
-// stays and kNotFound is returned. Without case sensitivity letters are
-// compared by their cp1250 small forms.
+// stays and kNotFound is returned. `pattern` is cp1250, as the search
+// record holds it. Without case sensitivity letters are compared by their
+// small forms, in either encoding.
 std::uint16_t Search(DocumentWindow& doc, std::uint16_t start, std::string_view pattern,
                      CaseSensitivity sensitivity);
 

@@ -15,7 +15,7 @@ Rgb ColourOf(TagColour colour, const TagColors& colours) {
   return colours.*kColourFields[static_cast<int>(colour)];
 }
 
-bool IsNumberChar(unsigned char c) {
+bool IsNumberChar(char32_t c) {
   return c == '#' || c == '%' || c == '+' || c == '-' || (c >= '0' && c <= '9') ||
          (c >= 'A' && c <= 'F') || (c >= 'a' && c <= 'f');
 }
@@ -23,14 +23,14 @@ bool IsNumberChar(unsigned char c) {
 namespace {
 
 // A sign, a percent or a digit starts a number only after a blank or "=".
-bool StartsNumberAfter(unsigned char c, int prev) {
+bool StartsNumberAfter(char32_t c, char32_t prev) {
   const bool starter = c == '%' || c == '+' || c == '-' || (c >= '0' && c <= '9');
   return starter && (prev == ' ' || prev == '=');
 }
 
 }  // namespace
 
-TagColour ColouringState::Step(unsigned char c, int next, int prev) {
+TagColour ColouringState::Step(char32_t c, char32_t next, char32_t prev) {
   if (c == '<' && next != ' ') {
     in_tag = true;
     in_string = false;

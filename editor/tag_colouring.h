@@ -20,19 +20,19 @@ struct ColouringState {
   bool is_comment = false;
 
   // No neighbour: the character starts or ends a line (or the text).
-  static constexpr int kNone = -1;
+  static constexpr char32_t kNone = 0xFFFFFFFF;
 
   // Updates the flags for `c` and returns the colour it is drawn in when
-  // unselected and colouring is on. `next` and `prev` are character codes
-  // (0-255) or kNone.
-  TagColour Step(unsigned char c, int next, int prev);
+  // unselected and colouring is on. `next` and `prev` are characters or
+  // kNone.
+  TagColour Step(char32_t c, char32_t next, char32_t prev);
   // Called after `c` has been drawn: a ">" closes the tag.
-  void After(unsigned char c) {
+  void After(char32_t c) {
     if (c == '>') in_tag = false;
   }
 };
 
 // Characters that continue a number or colour value once it has started.
-bool IsNumberChar(unsigned char c);
+bool IsNumberChar(char32_t c);
 
 }  // namespace vix

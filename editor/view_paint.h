@@ -14,13 +14,13 @@ constexpr int kCellHeight = 16;
 // Space between the window edge and the first cell.
 constexpr int kViewMargin = 2;
 
-// Text drawn with one call: cp1250 characters in consecutive cells starting
-// at (x, y), each on an opaque white background.
+// Text drawn with one call: document characters in consecutive cells
+// starting at (x, y), each on an opaque white background.
 struct TextRun {
   std::uint16_t line = 0;
   std::uint16_t column = 0;
   int x = 0, y = 0;
-  std::string text;
+  std::u32string text;
   Rgb colour = 0;
   bool operator==(const TextRun&) const = default;
 };

@@ -7,23 +7,26 @@ namespace {
 
 // Start of the line holding `pos`: after the last CR LF whose CR lies
 // before it.
-std::size_t LineStartOf(std::string_view t, std::size_t pos) {
+template <typename View>
+std::size_t LineStartOf(View t, std::size_t pos) {
+  constexpr typename View::value_type kBreak[] = {'\r', '\n', 0};
   pos = std::min(pos, t.size());
   if (pos >= 1 && pos < t.size() && t[pos - 1] == '\r' && t[pos] == '\n') return pos + 1;
   if (pos < 2) return 0;
-  const std::size_t pair = t.rfind("\r\n", pos - 2);
-  return pair == std::string_view::npos ? 0 : pair + 2;
+  const std::size_t pair = t.rfind(kBreak, pos - 2);
+  return pair == View::npos ? 0 : pair + 2;
 }
 
-std::size_t LineEndFrom(std::string_view t, std::size_t start) {
-  const std::size_t pair = t.find("\r\n", start);
-  return pair == std::string_view::npos ? t.size() : pair;
+template <typename View>
+std::size_t LineEndFrom(View t, std::size_t start) {
+  constexpr typename View::value_type kBreak[] = {'\r', '\n', 0};
+  const std::size_t pair = t.find(kBreak, start);
+  return pair == View::npos ? t.size() : pair;
 }
 
-}  // namespace
-
-std::vector<std::size_t> FindWrapBreaks(std::string_view text, std::size_t from, std::size_t caret,
-                                        std::size_t width, std::size_t max_breaks) {
+template <typename View>
+std::vector<std::size_t> FindBreaks(View text, std::size_t from, std::size_t caret,
+                                    std::size_t width, std::size_t max_breaks) {
   std::vector<std::size_t> breaks;
   // After a break, the rest of the line is a line of its own.
   std::size_t last_break = 0;
@@ -51,6 +54,19 @@ std::vector<std::size_t> FindWrapBreaks(std::string_view text, std::size_t from,
     breaks.push_back(from);
   }
   return breaks;
+}
+
+}  // namespace
+
+std::vector<std::size_t> FindWrapBreaks(std::string_view text, std::size_t from, std::size_t caret,
+                                        std::size_t width, std::size_t max_breaks) {
+  return FindBreaks(text, from, caret, width, max_breaks);
+}
+
+std::vector<std::size_t> FindWrapBreaks(std::u32string_view text, std::size_t from,
+                                        std::size_t caret, std::size_t width,
+                                        std::size_t max_breaks) {
+  return FindBreaks(text, from, caret, width, max_breaks);
 }
 
 void WrapEditField(std::string& text, std::size_t& caret, std::size_t capacity) {

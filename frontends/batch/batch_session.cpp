@@ -11,6 +11,7 @@
 #include "platform/command_ids.h"
 #include "platform/program_paths.h"
 #include "editor/czech_keyboard.h"
+#include "editor/text_encoding.h"
 #include "resources/accelerators.h"
 
 namespace vix {
@@ -179,11 +180,13 @@ void BatchSession::Select(const Directive& d) {
 }
 
 void BatchSession::Type(const Directive& d) {
-  for (char c : d.Text(0)) main_->TypeCharacter(c, MainRowScanCode(c));
+  for (char c : d.Text(0))
+    main_->TypeCharacter(Cp1250Character(static_cast<unsigned char>(c)), MainRowScanCode(c));
 }
 
 void BatchSession::Keypad(const Directive& d) {
-  for (char c : d.Text(0)) main_->TypeCharacter(c, kNoScanCode);
+  for (char c : d.Text(0))
+    main_->TypeCharacter(Cp1250Character(static_cast<unsigned char>(c)), kNoScanCode);
 }
 
 // A key-down and its release. A combination in the accelerator table

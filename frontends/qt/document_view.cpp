@@ -11,6 +11,7 @@
 #include <unordered_map>
 
 #include "app/main_window.h"
+#include "editor/byte_escape.h"
 #include "editor/codepage.h"
 #include "editor/czech_keyboard.h"
 #include "editor/editor_state.h"
@@ -64,10 +65,13 @@ QRect ToQRect(const PixelRect& r) { return QRect(r.left, r.top, r.right - r.left
 void DrawRun(QPainter& painter, const TextRun& run, int ascent) {
   int x = run.x;
   const QColor colour = ToQColor(run.colour);
-  for (unsigned char byte : run.text) {
+  for (char32_t c : run.text) {
+    // An escaped byte shows as the code point of its number, as it does on
+    // the clipboard.
+    const char32_t shown = IsEscapedByte(c) ? EscapedByte(c) : c;
     painter.fillRect(x, run.y, kCellWidth, kCellHeight, Qt::white);
     painter.setPen(colour);
-    painter.drawText(x, run.y + ascent, QString(QChar(static_cast<char16_t>(Cp1250ToUnicode(byte)))));
+    painter.drawText(x, run.y + ascent, QString::fromUcs4(&shown, 1));
     x += kCellWidth;
   }
 }
@@ -228,18 +232,15 @@ void DocumentView::keyReleaseEvent(QKeyEvent* event) {
   host_.ViewEdited();
 }
 
-// Text typed on the keyboard. A character cp1250 cannot hold goes in as
-// its numeric character reference, never as "?".
+// Text typed on the keyboard, as characters; the document decides what
+// its encoding cannot hold becomes.
 void DocumentView::TypeText(const QString& text, bool keypad) {
   MainWindow& main = host_.Main();
   for (char32_t code : text.toUcs4()) {
     if (code < 32 || code == 127) continue;
-    if (auto byte = UnicodeToCp1250(code)) {
-      const char c = static_cast<char>(*byte);
-      main.TypeCharacter(c, keypad ? kNoScanCode : MainRowScanCode(c));
-      continue;
-    }
-    for (char c : "&#" + std::to_string(code) + ";") main.TypeCharacter(c, kNoScanCode);
+    const bool ascii = code < 128;
+    main.TypeCharacter(code, keypad || !ascii ? kNoScanCode
+                                              : MainRowScanCode(static_cast<char>(code)));
   }
 }
 

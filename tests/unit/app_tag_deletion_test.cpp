@@ -184,7 +184,7 @@ TEST_F(TagDeletionTest, BufferFlushesSpansThatTouchALineBreak) {
     doc.InsertText(c.text);
     TagDeletionBuffer buffer(doc);
     for (auto [start, end] : c.deletions) buffer.Delete(start, end);
-    EXPECT_EQ(buffer.Substr(0, buffer.Length()), c.expected);
+    EXPECT_EQ(buffer.Substr(0, buffer.Length()), Cp1250Characters(c.expected));
     buffer.Flush();
     EXPECT_EQ(doc.Text(), c.expected) << c.text;
   }

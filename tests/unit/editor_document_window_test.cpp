@@ -72,12 +72,12 @@ TEST_F(DocumentWindowTest, LineArithmetic) {
   EXPECT_EQ(doc.GetLineFromPos(2), 0);  // on the CR: still the first line
   EXPECT_EQ(doc.GetLineFromPos(3), 1);  // on the LF: already the next
   EXPECT_EQ(doc.GetLineStartOf(5), 4);
-  std::string line;
+  DocText line;
   SetText("abcdef\r\nxyz");
   EXPECT_FALSE(doc.GetLine(line, 4, 0));
-  EXPECT_EQ(line, "abc");
+  EXPECT_EQ(line, U"abc");
   EXPECT_TRUE(doc.GetLine(line, 4, 1));
-  EXPECT_EQ(line, "xyz");
+  EXPECT_EQ(line, U"xyz");
 }
 
 TEST_F(DocumentWindowTest, UndoRestoresOnlyTheLastDeletionUntilAnInsertion) {
