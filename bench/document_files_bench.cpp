@@ -64,10 +64,27 @@ void WritePage(benchmark::State& state, LineEndStyle style) {
 
 void BM_ReadDosFile(benchmark::State& state) { ReadPage(state, "\r\n"); }
 void BM_ReadUnixFile(benchmark::State& state) { ReadPage(state, "\n"); }
+// 1,000 lines of seven tabs and a short tag: a 15,000-byte file whose
+// 7,000 tabs expand to exactly 64,000 characters.
+void BM_ReadDosFileWithTabs(benchmark::State& state) {
+  Fixture f;
+  std::string page;
+  for (int i = 0; i < 1000; ++i) page += std::string(7, '\t') + "<BR>ok\r\n";
+  const std::string path = f.Write(page);
+  for (auto _ : state) {
+    DocumentWindow doc(f.platform, path);
+    f.files.ReadFile(doc);
+    benchmark::DoNotOptimize(doc.GetTextLength());
+  }
+  DocumentWindow doc(f.platform, path);
+  f.files.ReadFile(doc);
+  state.counters["length"] = doc.GetTextLength();
+}
 void BM_WriteDosFile(benchmark::State& state) { WritePage(state, LineEndStyle::Dos); }
 void BM_WriteUnixFile(benchmark::State& state) { WritePage(state, LineEndStyle::Unix); }
 BENCHMARK(BM_ReadDosFile);
 BENCHMARK(BM_ReadUnixFile);
+BENCHMARK(BM_ReadDosFileWithTabs)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WriteDosFile);
 BENCHMARK(BM_WriteUnixFile);
 

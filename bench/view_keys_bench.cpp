@@ -105,5 +105,57 @@ void BM_AutoWrapOfPastedText(benchmark::State& s) {
 }
 BENCHMARK(BM_AutoWrapOfPastedText)->Unit(benchmark::kMillisecond);
 
+// 32,000 empty lines: the document where line arithmetic costs most.
+std::string EmptyLines() {
+  std::string text;
+  while (text.size() < kMaxTextLength) text += "\r\n";
+  return text;
+}
+
+void BM_UpAtEndOfShortLines(benchmark::State& s) {
+  Window w(EmptyLines());
+  const std::uint16_t end = w.doc.GetTextLength();
+  for (auto _ : s) {
+    w.doc.SetSelection(end, end);
+    w.keys.KeyDown(EditKey::Up);
+    benchmark::DoNotOptimize(w.Refresh());
+  }
+}
+BENCHMARK(BM_UpAtEndOfShortLines)->Unit(benchmark::kMicrosecond);
+
+// PgDn from the first line until the caret reaches the end.
+void BM_PageDownPassThroughShortLines(benchmark::State& s) {
+  Window w(EmptyLines());
+  const std::uint16_t end = w.doc.GetTextLength();
+  int presses = 0;
+  for (auto _ : s) {
+    w.doc.SetSelection(0, 0);
+    w.view.ScrollTo(0, 0);
+    w.Refresh();
+    for (presses = 0; w.doc.CaretPos() < end; ++presses) {
+      w.keys.KeyDown(EditKey::PageDown);
+      w.Refresh();
+    }
+  }
+  s.counters["presses"] = presses;
+}
+BENCHMARK(BM_PageDownPassThroughShortLines)->Unit(benchmark::kMillisecond);
+
+// One typed character in the middle of a 64,000-character page, then
+// Backspace, each with the repaint the front end would do.
+void BM_TypeInMiddleOfFullPage(benchmark::State& s) {
+  Window w(TagText(kMaxTextLength - 1, 80));
+  const auto middle = static_cast<std::uint16_t>(w.doc.GetTextLength() / 2);
+  w.doc.SetSelection(middle, middle);
+  w.Refresh();
+  for (auto _ : s) {
+    w.keys.Character('a');
+    w.Refresh();
+    w.keys.Character(8);
+    benchmark::DoNotOptimize(w.Refresh());
+  }
+}
+BENCHMARK(BM_TypeInMiddleOfFullPage)->Unit(benchmark::kMicrosecond);
+
 }  // namespace
 }  // namespace vix

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <memory>
+#include <optional>
 
 #include "dialogs/app_settings.h"
 #include "editor/reader_stream.h"
@@ -51,17 +52,33 @@ void DropTrailingLineEnds(std::string& piece) {
   while (piece.size() > kKeptUnixTail && piece.ends_with("\r\n")) piece.resize(piece.size() - 2);
 }
 
-// Every TAB becomes eight spaces, from the first to the last; stops when the
-// text limit would be passed, leaving the remaining tabs.
-void ExpandTabs(DocumentWindow& doc) {
-  std::size_t from = 0;
-  for (;;) {
-    const std::size_t tab = doc.Text().find('\t', from);
-    if (tab == std::string::npos) return;
-    doc.SetSelection(static_cast<std::uint16_t>(tab), static_cast<std::uint16_t>(tab + 1));
-    if (!doc.InsertText(kEightSpaces)) return;
-    from = tab + kEightSpaces.size();
+// Every TAB becomes eight spaces, from the first on, as long as the text
+// stays within kMaxTextLength; the tabs after that stay as they are.
+struct TabExpansion {
+  std::size_t expanded = 0;
+  std::size_t caret = 0;                    // after the last expanded tab
+  std::optional<std::size_t> first_left;  // the first tab that did not fit
+};
+TabExpansion ExpandTabs(std::string& text) {
+  TabExpansion result;
+  const auto tabs = static_cast<std::size_t>(std::count(text.begin(), text.end(), '\t'));
+  if (tabs == 0) return result;
+  const std::size_t growth = kEightSpaces.size() - 1;
+  const std::size_t fitting = std::min(tabs, (kMaxTextLength - text.size()) / growth);
+  std::string out;
+  out.reserve(text.size() + fitting * growth);
+  for (char c : text) {
+    if (c == '\t' && result.expanded < fitting) {
+      out += kEightSpaces;
+      result.caret = out.size();
+      ++result.expanded;
+      continue;
+    }
+    if (c == '\t' && !result.first_left) result.first_left = out.size();
+    out += c;
   }
+  text = std::move(out);
+  return result;
 }
 
 // CR LF becomes LF; everything else is written as it is.
@@ -174,7 +191,6 @@ void DocumentFiles::ReadFile(DocumentWindow& doc) {
   const std::string head = ReadHead(*head_reader, std::min<std::uintmax_t>(size, kDetectBytes));
   head_reader.reset();
   ReaderStream in(*reader);
-  doc.ClearText();
   if (DetectLineEndStyle(head) == LineEndStyle::Dos)
     ReadDosFile(doc, in, size);
   else
@@ -183,46 +199,61 @@ void DocumentFiles::ReadFile(DocumentWindow& doc) {
   doc.RepaintAll();
 }
 
-bool DocumentFiles::InsertPieces(DocumentWindow& doc, std::istream& in, std::size_t piece_size,
-                                 std::uintmax_t size, const PieceConverter& convert) {
+bool DocumentFiles::AppendPieces(Platform& platform, std::string& text, std::istream& in,
+                                 std::size_t piece_size, std::uintmax_t size,
+                                 const PieceConverter& convert) {
   std::string piece(piece_size, '\0');
   std::uintmax_t done = 0;
   while (in.read(piece.data(), static_cast<std::streamsize>(piece_size)).gcount() > 0) {
     const std::size_t got = static_cast<std::size_t>(in.gcount());
     done += got;
     const bool last = in.peek() == std::char_traits<char>::eof();
-    if (!doc.InsertText(convert(std::string_view(piece.data(), got), last))) return false;
+    const std::string converted = convert(std::string_view(piece.data(), got), last);
+    if (text.size() + converted.size() > kMaxTextLength) {
+      platform.Beep();  // as the document refuses an insertion past its limit
+      return false;
+    }
+    text += converted;
     ShowProgress(done, size);
   }
   return true;
 }
 
 void DocumentFiles::ReadDosFile(DocumentWindow& doc, std::istream& in, std::uintmax_t size) {
+  std::string text;
   // Each piece ends at its first NUL.
-  const bool refused = !InsertPieces(doc, in, kDosReadPiece, size, [](std::string_view bytes, bool) {
-    return std::string(bytes.substr(0, bytes.find('\0')));
-  });
+  const bool refused =
+      !AppendPieces(doc.platform(), text, in, kDosReadPiece, size, [](std::string_view bytes, bool) {
+        return std::string(bytes.substr(0, bytes.find('\0')));
+      });
+  const bool cut = refused || size > text.size() + 2u;
+  const TabExpansion tabs = ExpandTabs(text);
+  const auto caret = static_cast<std::uint16_t>(tabs.caret);
+  doc.ReplaceText(text, caret, caret);
   doc.SetUntitled(false);
-  doc.ClearModified();
-  doc.SetSelection(0, 0);
-  if (refused || size > doc.GetTextLength() + 2u)
-    ShowIncompleteLoad(doc.platform(), doc.FileName());
-  ExpandTabs(doc);
+  // Expanded tabs changed the file's text; the document says so.
+  if (tabs.expanded == 0) doc.ClearModified();
+  if (tabs.first_left)
+    doc.SetSelection(static_cast<std::uint16_t>(*tabs.first_left),
+                     static_cast<std::uint16_t>(*tabs.first_left + 1));
   doc.SetStyle(LineEndStyle::Dos);
+  if (cut) ShowIncompleteLoad(doc.platform(), doc.FileName());
+  if (tabs.first_left) doc.platform().Beep();  // the first tab that did not fit
 }
 
 void DocumentFiles::ReadUnixFile(DocumentWindow& doc, std::istream& in, std::uintmax_t size) {
-  const bool refused = !InsertPieces(doc, in, kUnixReadPiece, size,
+  std::string text;
+  const bool refused = !AppendPieces(doc.platform(), text, in, kUnixReadPiece, size,
                                      [](std::string_view bytes, bool last) {
                                        std::string converted = UnixToMemory(bytes);
                                        if (last) DropTrailingLineEnds(converted);
                                        return converted;
                                      });
-  if (refused) ShowIncompleteLoad(doc.platform(), doc.FileName());
+  doc.ReplaceText(text, 0, 0);
   doc.SetUntitled(false);
   doc.ClearModified();
-  doc.SetSelection(0, 0);
   doc.SetStyle(LineEndStyle::Unix);
+  if (refused) ShowIncompleteLoad(doc.platform(), doc.FileName());
 }
 
 bool DocumentFiles::WriteFile(DocumentWindow& doc) {

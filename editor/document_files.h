@@ -51,10 +51,11 @@ class DocumentFiles {
 
  private:
   // Reads the file in pieces, converts each (`last` for the final one) and
-  // inserts it at the caret; false once the text refuses a piece.
+  // appends it to `text`; false (with a beep) once a piece would take the
+  // text past kMaxTextLength: that piece and the rest are left out.
   using PieceConverter = std::function<std::string(std::string_view piece, bool last)>;
-  bool InsertPieces(DocumentWindow& doc, std::istream& in, std::size_t piece_size,
-                    std::uintmax_t size, const PieceConverter& convert);
+  bool AppendPieces(Platform& platform, std::string& text, std::istream& in,
+                    std::size_t piece_size, std::uintmax_t size, const PieceConverter& convert);
   void ReadDosFile(DocumentWindow& doc, std::istream& in, std::uintmax_t size);
   void ReadUnixFile(DocumentWindow& doc, std::istream& in, std::uintmax_t size);
   void ShowProgress(std::uintmax_t done, std::uintmax_t total);

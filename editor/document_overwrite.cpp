@@ -5,6 +5,7 @@ namespace vix {
 bool DocumentWindow::OverwriteChar(char c) {
   if (sel_start_ != sel_end_ || sel_start_ >= text_.size()) return false;
   text_[sel_start_] = c;
+  lines_.Update(text_, sel_start_, 1, 1);
   RepaintSelectionLines();
   sel_start_ = ++sel_end_;
   modified_ = true;

@@ -1,19 +1,10 @@
 #include "editor/document_window.h"
 
 #include <algorithm>
-#include <cstring>
 
 #include "platform/platform.h"
 
 namespace vix {
-namespace {
-
-bool IsLineBreakAt(const std::string& t, std::size_t i) {
-  return i + 1 < t.size() && t[i] == '\r' && t[i + 1] == '\n';
-}
-
-}  // namespace
-
 DocumentWindow::DocumentWindow(Platform& platform, std::string file_name)
     : platform_(platform), file_name_(std::move(file_name)) {
   text_.reserve(kMaxTextLength + 1);
@@ -40,6 +31,7 @@ bool DocumentWindow::SetSelection(std::uint16_t start, std::uint16_t end) {
 
 void DocumentWindow::Splice(std::uint16_t pos, std::uint16_t remove, std::string_view insert) {
   text_.replace(pos, remove, insert.data(), insert.size());
+  lines_.Update(text_, pos, remove, insert.size());
 }
 
 bool DocumentWindow::InsertText(std::string_view text) {
@@ -98,6 +90,7 @@ bool DocumentWindow::DeleteLine(std::uint16_t line) {
 
 void DocumentWindow::ClearText() {
   text_.clear();
+  lines_.Rebuild(text_);
   sel_start_ = sel_end_ = 0;
   undo_text_.reset();
   RepaintAll();
@@ -134,41 +127,29 @@ std::string DocumentWindow::GetSubText(std::uint16_t start, std::uint16_t end) c
   return text_.substr(start, end - start);
 }
 
+// A break at the very end of the text opens no line of its own.
 std::uint16_t DocumentWindow::GetLineCount() const {
-  std::uint16_t count = 1;
-  for (std::size_t i = 0; i + 2 < text_.size(); ++i)
-    if (IsLineBreakAt(text_, i)) ++count;
-  return count;
+  std::size_t breaks = lines_.BreakCount();
+  if (breaks > 0 && lines_.Break(breaks - 1) + 2 >= text_.size()) --breaks;
+  return static_cast<std::uint16_t>(breaks + 1);
 }
 
+// A position between the CR and the LF of a break counts as after it.
 std::uint16_t DocumentWindow::GetLineFromPos(std::uint16_t pos) const {
-  std::uint16_t line = 0;
-  const std::size_t stop = std::min<std::size_t>(pos, text_.size());
-  const char* p = text_.data();
-  const char* end = p + stop;
-  while ((p = static_cast<const char*>(std::memchr(p, '\r', end - p))) != nullptr) {
-    if (IsLineBreakAt(text_, p - text_.data())) ++line;
-    ++p;
-  }
-  return line;
+  return static_cast<std::uint16_t>(lines_.BreaksBefore(std::min<std::size_t>(pos, text_.size())));
 }
 
 std::uint16_t DocumentWindow::GetLineStart(std::uint16_t line) const {
   if (line == 0) return 0;
-  if (line == kNoLine) return kNoLine;
-  std::uint16_t seen = 0;
-  for (std::size_t i = 0; i + 1 < text_.size(); ++i) {
-    if (IsLineBreakAt(text_, i) && ++seen == line) return static_cast<std::uint16_t>(i + 2);
-  }
-  return kNoLine;
+  if (line == kNoLine || line > lines_.BreakCount()) return kNoLine;
+  return static_cast<std::uint16_t>(lines_.Break(line - 1u) + 2);
 }
 
 std::uint16_t DocumentWindow::GetLineLength(std::uint16_t line) const {
   const std::uint16_t start = GetLineStart(line);
   if (start == kNoLine) return 0;
-  std::size_t i = start;
-  while (i < text_.size() && !IsLineBreakAt(text_, i)) ++i;
-  return static_cast<std::uint16_t>(i - start);
+  const std::size_t end = line < lines_.BreakCount() ? lines_.Break(line) : text_.size();
+  return static_cast<std::uint16_t>(end - start);
 }
 
 bool DocumentWindow::GetLine(std::string& out, std::size_t size, std::uint16_t line) const {

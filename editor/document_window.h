@@ -6,6 +6,7 @@
 
 #include "editor/document_observer.h"
 #include "editor/line_end_style.h"
+#include "editor/line_index.h"
 
 namespace vix {
 
@@ -113,6 +114,7 @@ class DocumentWindow {
   Platform& platform_;
   DocumentObserver* observer_ = nullptr;
   std::string text_;
+  LineIndex lines_;  // in step with text_
   std::uint16_t sel_start_ = 0, sel_end_ = 0;
   bool sel_reversed_ = false;
   bool modified_ = false;

@@ -67,6 +67,8 @@ TEST_F(DocumentFilesTest, ReadsBothStylesAsTheyAreDetected) {
        false},  // no line end among the first 1,000 bytes
       {"a\tb\r\n", "a        b\r\n", LineEndStyle::Dos, true, false},  // tabs expanded
       {"a\tb\n", "a\tb\r\n", LineEndStyle::Unix, false, false},       // but not in UNIX files
+      // A tab before a bare LF expands like any other; the LF stays as it is.
+      {"a\r\nb\t\nc", "a\r\nb        \nc", LineEndStyle::Dos, true, false},
       {"ab\0cd\r\nef"s, "ab", LineEndStyle::Dos, false, true},       // a NUL cuts its piece
   };
   for (const ReadCase& c : cases) {
