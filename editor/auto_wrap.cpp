@@ -12,6 +12,7 @@ namespace vix {
 // kMaxTextLength are not made (with a beep); the ones before them are.
 void DocumentWindow::AutoWrap(std::uint16_t from) {
   if (!settings_ || !settings_->wrap_text) return;
+  const EditScope edit(*this);
   const std::uint16_t start = sel_start_, end = sel_end_;
   const std::size_t room = (kMaxTextLength - text_.size()) / 2;
   std::vector<std::size_t> breaks = FindWrapBreaks(text_, from, start, wrap_width_, room + 1);
@@ -26,7 +27,6 @@ void DocumentWindow::AutoWrap(std::uint16_t from) {
   }
   const auto added = static_cast<std::uint16_t>(2 * breaks.size());
   SetSelection(static_cast<std::uint16_t>(start + added), static_cast<std::uint16_t>(end + added));
-  if (added > 0) RepaintAll();
 }
 
 }  // namespace vix

@@ -19,6 +19,7 @@ void DocumentWindow::CutToClipboard() {
 }
 
 void DocumentWindow::PasteFromClipboard() {
+  const EditScope edit(*this);
   HideCaret();
   const std::uint16_t from = sel_start_;
   auto text = platform_.GetClipboardText();

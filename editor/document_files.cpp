@@ -196,7 +196,6 @@ void DocumentFiles::ReadFile(DocumentWindow& doc) {
   else
     ReadUnixFile(doc, in, size);
   doc.SetTopLine(0);
-  doc.RepaintAll();
 }
 
 bool DocumentFiles::AppendPieces(Platform& platform, std::string& text, std::istream& in,
@@ -229,6 +228,7 @@ void DocumentFiles::ReadDosFile(DocumentWindow& doc, std::istream& in, std::uint
   const bool cut = refused || size > text.size() + 2u;
   const TabExpansion tabs = ExpandTabs(text);
   const auto caret = static_cast<std::uint16_t>(tabs.caret);
+  doc.BeginEdit();  // the view hears of the new text once
   doc.ReplaceText(text, caret, caret);
   doc.SetUntitled(false);
   // Expanded tabs changed the file's text; the document says so.
@@ -237,6 +237,7 @@ void DocumentFiles::ReadDosFile(DocumentWindow& doc, std::istream& in, std::uint
     doc.SetSelection(static_cast<std::uint16_t>(*tabs.first_left),
                      static_cast<std::uint16_t>(*tabs.first_left + 1));
   doc.SetStyle(LineEndStyle::Dos);
+  doc.EndEdit();
   if (cut) ShowIncompleteLoad(doc.platform(), doc.FileName());
   if (tabs.first_left) doc.platform().Beep();  // the first tab that did not fit
 }
@@ -249,10 +250,12 @@ void DocumentFiles::ReadUnixFile(DocumentWindow& doc, std::istream& in, std::uin
                                        if (last) DropTrailingLineEnds(converted);
                                        return converted;
                                      });
+  doc.BeginEdit();
   doc.ReplaceText(text, 0, 0);
   doc.SetUntitled(false);
   doc.ClearModified();
   doc.SetStyle(LineEndStyle::Unix);
+  doc.EndEdit();
   if (refused) ShowIncompleteLoad(doc.platform(), doc.FileName());
 }
 

@@ -11,50 +11,82 @@ DocumentWindow::DocumentWindow(Platform& platform, std::string file_name)
   is_untitled_ = file_name_.empty();
 }
 
+void DocumentWindow::BeginEdit() {
+  if (edit_.depth++ > 0) return;
+  edit_ = {1, sel_start_, sel_end_, modified_, text_.size()};
+}
+
+void DocumentWindow::EndEdit() {
+  if (--edit_.depth > 0) return;
+  if (!observer_) return;
+  if (edit_.text_changed) {
+    const auto inserted = text_.size() - edit_.head - edit_.tail;
+    observer_->TextReplaced({static_cast<std::uint16_t>(edit_.head),
+                             static_cast<std::uint16_t>(edit_.length - edit_.head - edit_.tail),
+                             static_cast<std::uint16_t>(inserted), edit_.lines_moved});
+  }
+  if (edit_.sel_start != sel_start_ || edit_.sel_end != sel_end_)
+    observer_->SelectionChanged(edit_.sel_start, edit_.sel_end);
+  if (edit_.modified != modified_) observer_->ModifiedChanged();
+}
+
+void DocumentWindow::ClearModified() {
+  const EditScope edit(*this);
+  modified_ = false;
+}
+
+void DocumentWindow::SetModified() {
+  const EditScope edit(*this);
+  modified_ = true;
+}
+
 bool DocumentWindow::SetSelection(std::uint16_t start, std::uint16_t end) {
-  HideCaret();
+  const EditScope edit(*this);
   const std::uint16_t len = GetTextLength();
-  // Decided against the requested and the stored selection before changing.
-  bool full = GetLineFromPos(std::min(start, len)) != GetLineFromPos(std::min(end, len)) ||
-              (sel_start_ != sel_end_ &&
-               GetLineFromPos(sel_start_) != GetLineFromPos(sel_end_));
   std::uint16_t s = std::min(start, len), e = std::min(end, len);
   if (s > e) std::swap(s, e);
   if (s > 0 && text_[s] == '\n') --s;
   if (e > 0 && e < len && text_[e] == '\n') --e;
   sel_start_ = s;
   sel_end_ = e;
-  if (full) RepaintAll();
-  ShowCaret();
   return true;
 }
 
+// The one place the text changes: the line index follows, and the open
+// edit widens to cover the change.
 void DocumentWindow::Splice(std::uint16_t pos, std::uint16_t remove, std::string_view insert) {
+  if (remove == 0 && insert.empty()) return;
+  const EditScope edit(*this);
+  const std::size_t breaks = lines_.BreakCount();
+  const bool whole = pos == 0 && remove == text_.size();
+  const bool removes_line_ends = text_.find_first_of("\r\n", pos) < std::size_t{pos} + remove;
   text_.replace(pos, remove, insert.data(), insert.size());
   lines_.Update(text_, pos, remove, insert.size());
+  const std::size_t tail = text_.size() - pos - insert.size();
+  edit_.head = edit_.text_changed ? std::min<std::size_t>(edit_.head, pos) : pos;
+  edit_.tail = edit_.text_changed ? std::min(edit_.tail, tail) : tail;
+  edit_.text_changed = true;
+  edit_.lines_moved = edit_.lines_moved || whole || removes_line_ends ||
+                      breaks != lines_.BreakCount() ||
+                      insert.find_first_of("\r\n") != std::string_view::npos;
 }
 
 bool DocumentWindow::InsertText(std::string_view text) {
+  const EditScope edit(*this);
   const std::size_t removed = sel_end_ - sel_start_;
   if (text_.size() + text.size() - removed > kMaxTextLength) {
     platform_.Beep();
     return false;
   }
-  const bool had_selection = removed > 0;
   Splice(sel_start_, static_cast<std::uint16_t>(removed), text);
   sel_start_ = sel_end_ = static_cast<std::uint16_t>(sel_start_ + text.size());
   modified_ = true;
-  if (had_selection || text.find('\r') != std::string_view::npos)
-    RepaintAll();
-  else
-    RepaintSelectionLines();
   undo_text_.reset();
   return true;
 }
 
 bool DocumentWindow::DeleteSelection() {
-  const bool multi_line = sel_end_ - sel_start_ > 1 &&
-                          GetLineFromPos(sel_start_) != GetLineFromPos(sel_end_);
+  const EditScope edit(*this);
   bool removed = false;
   if (sel_end_ > sel_start_) {
     undo_text_ = text_.substr(sel_start_, sel_end_ - sel_start_);
@@ -63,16 +95,13 @@ bool DocumentWindow::DeleteSelection() {
     sel_end_ = sel_start_;
     removed = true;
   }
-  if (multi_line)
-    RepaintAll();
-  else
-    RepaintSelectionLines();
   modified_ = true;
   return removed;
 }
 
 bool DocumentWindow::DeleteRange(std::uint16_t start, std::uint16_t end) {
   // Callers pass checked positions; still keep the store consistent.
+  const EditScope edit(*this);
   const std::uint16_t len = GetTextLength();
   sel_start_ = std::min(start, len);
   sel_end_ = std::max(sel_start_, std::min(end, len));
@@ -89,11 +118,10 @@ bool DocumentWindow::DeleteLine(std::uint16_t line) {
 }
 
 void DocumentWindow::ClearText() {
-  text_.clear();
-  lines_.Rebuild(text_);
+  const EditScope edit(*this);
+  Splice(0, GetTextLength(), {});
   sel_start_ = sel_end_ = 0;
   undo_text_.reset();
-  RepaintAll();
 }
 
 bool DocumentWindow::ReplaceText(std::string_view text, std::uint16_t start,
@@ -102,13 +130,13 @@ bool DocumentWindow::ReplaceText(std::string_view text, std::uint16_t start,
     platform_.Beep();
     return false;
   }
+  const EditScope edit(*this);
   Splice(0, GetTextLength(), text);
   const std::uint16_t len = GetTextLength();
   sel_start_ = std::min(start, len);
   sel_end_ = std::max(sel_start_, std::min(end, len));
   modified_ = true;
   undo_text_.reset();
-  RepaintAll();
   return true;
 }
 
@@ -175,7 +203,7 @@ std::uint16_t DocumentWindow::GetLineStartOf(std::uint16_t pos) const {
 
 void DocumentWindow::SetFileName(std::string_view name) {
   if (name != file_name_) file_name_ = std::string(name);
-  if (observer_) observer_->CaptionChanged();
+  if (observer_) observer_->NameChanged();
 }
 
 std::string DocumentWindow::Caption() const {
@@ -184,14 +212,6 @@ std::string DocumentWindow::Caption() const {
 
 void DocumentWindow::RepaintAll() {
   if (observer_) observer_->RepaintRequested();
-}
-
-void DocumentWindow::RepaintLines(std::uint16_t first, std::uint16_t last) {
-  if (observer_) observer_->LinesRepaintRequested(first, last);
-}
-
-void DocumentWindow::RepaintSelectionLines() {
-  RepaintLines(GetLineFromPos(sel_start_), GetLineFromPos(sel_end_));
 }
 
 void DocumentWindow::HideCaret() {

@@ -28,6 +28,12 @@ class DocumentWindow {
   DocumentWindow(Platform& platform, std::string file_name);
 
   void SetObserver(DocumentObserver* observer) { observer_ = observer; }
+
+  // Groups the changes up to the matching EndEdit into one edit, told to
+  // the observer once at the outermost EndEdit. Nesting is allowed; every
+  // changing operation is an edit of its own as well.
+  void BeginEdit();
+  void EndEdit();
   Platform& platform() const { return platform_; }
 
   // Selection.
@@ -86,8 +92,8 @@ class DocumentWindow {
 
   // State.
   bool IsModified() const { return modified_; }
-  void ClearModified() { modified_ = false; }
-  void SetModified() { modified_ = true; }
+  void ClearModified();
+  void SetModified();
   const std::string& FileName() const { return file_name_; }  // empty: none
   void SetFileName(std::string_view name);
   std::string Caption() const;
@@ -100,15 +106,14 @@ class DocumentWindow {
   int RegistrySlot() const { return registry_slot_; }
   void SetRegistrySlot(int slot) { registry_slot_ = slot; }
 
-  // View hooks, forwarded to the observer when there is one.
+  // View requests, forwarded to the observer when there is one.
   void RepaintAll();
-  void RepaintLines(std::uint16_t first, std::uint16_t last);
   void HideCaret();
   void ShowCaret();
   void ScrollCaretIntoView();
 
  private:
-  void RepaintSelectionLines();
+  class EditScope;
   void Splice(std::uint16_t pos, std::uint16_t remove, std::string_view insert);
 
   Platform& platform_;
@@ -127,6 +132,31 @@ class DocumentWindow {
   std::uint16_t wrap_width_ = 80;
   const AppSettings* settings_ = nullptr;
   int registry_slot_ = -1;
+
+  // The edit in progress: its depth, where it started, and the span of
+  // text it changed so far (unchanged head and tail lengths).
+  struct OpenEdit {
+    int depth = 0;
+    std::uint16_t sel_start = 0, sel_end = 0;
+    bool modified = false;
+    std::size_t length = 0;
+    bool text_changed = false;
+    std::size_t head = 0, tail = 0;
+    bool lines_moved = false;
+  };
+  OpenEdit edit_;
+};
+
+// One operation as one edit.
+class DocumentWindow::EditScope {
+ public:
+  explicit EditScope(DocumentWindow& doc) : doc_(doc) { doc_.BeginEdit(); }
+  ~EditScope() { doc_.EndEdit(); }
+  EditScope(const EditScope&) = delete;
+  EditScope& operator=(const EditScope&) = delete;
+
+ private:
+  DocumentWindow& doc_;
 };
 
 constexpr const char* kUntitledCaption = "(Nepojmenovaný)";

@@ -11,11 +11,6 @@ bool IsBreakAt(std::string_view t, std::size_t i) {
 
 }  // namespace
 
-void LineIndex::Rebuild(std::string_view text) {
-  breaks_.clear();
-  AddBreaks(text, 0, text.size());
-}
-
 std::size_t LineIndex::BreaksBefore(std::size_t pos) const {
   return static_cast<std::size_t>(
       std::lower_bound(breaks_.begin(), breaks_.end(), pos) - breaks_.begin());

@@ -14,8 +14,6 @@ namespace vix {
 // a tree for the sizes involved.
 class LineIndex {
  public:
-  // Reindexes `text` from scratch.
-  void Rebuild(std::string_view text);
   // `text` is the text after `removed` characters at `pos` became
   // `inserted` characters; call once per change.
   void Update(std::string_view text, std::size_t pos, std::size_t removed, std::size_t inserted);

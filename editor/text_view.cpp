@@ -211,7 +211,24 @@ PixelRect TextView::CaretBar() const {
 
 void TextView::RepaintRequested() { pending_.full = true; }
 
-void TextView::LinesRepaintRequested(std::uint16_t first_line, std::uint16_t last_line) {
+void TextView::TextReplaced(const TextChange& change) {
+  if (change.lines_moved) {
+    pending_.full = true;
+    return;
+  }
+  MarkLines(doc_.GetLineFromPos(change.pos),
+            doc_.GetLineFromPos(static_cast<std::uint16_t>(change.pos + change.inserted)));
+}
+
+void TextView::SelectionChanged(std::uint16_t old_start, std::uint16_t old_end) {
+  CaretHideRequested();
+  if (old_start != old_end || doc_.SelStart() != doc_.SelEnd())
+    MarkLines(doc_.GetLineFromPos(std::min(old_start, doc_.SelStart())),
+              doc_.GetLineFromPos(std::max(old_end, doc_.SelEnd())));
+  CaretShowRequested();
+}
+
+void TextView::MarkLines(std::uint16_t first_line, std::uint16_t last_line) {
   if (first_line > last_line) std::swap(first_line, last_line);
   if (pending_.lines)
     pending_.lines = {std::min(pending_.lines->first, first_line),

@@ -92,13 +92,16 @@ class TextView : public DocumentObserver {
   void SetMouseCaptured(bool captured) { mouse_captured_ = captured; }
   bool MouseCaptured() const { return mouse_captured_; }
 
-  // DocumentObserver.
+  // DocumentObserver: a change within one line repaints that line; one
+  // that moves lines, the whole view. A selection repaints the lines it
+  // covered and covers, and the caret follows it into view.
+  void TextReplaced(const TextChange& change) override;
+  void SelectionChanged(std::uint16_t old_start, std::uint16_t old_end) override;
   void RepaintRequested() override;
-  void LinesRepaintRequested(std::uint16_t first_line, std::uint16_t last_line) override;
   void CaretHideRequested() override;
   void CaretShowRequested() override;
   void ScrollCaretIntoViewRequested() override { ScrollCaretIntoView(); }
-  void CaptionChanged() override {
+  void NameChanged() override {
     if (caption_listener_) caption_listener_();
   }
   // The view holds the document's one observer place; whoever shows the
@@ -113,6 +116,7 @@ class TextView : public DocumentObserver {
              ViewPaint& out);
   void SetCaretDrawn(bool drawn);
   void FinishPaint(ViewPaint& out);
+  void MarkLines(std::uint16_t first_line, std::uint16_t last_line);
 
   DocumentWindow& doc_;
   Platform& platform_;

@@ -2,10 +2,27 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "fake_platform.h"
 
 namespace vix {
 namespace {
+
+// Keeps what the document told, in order.
+struct RecordingObserver : DocumentObserver {
+  std::vector<std::string> told;
+  void TextReplaced(const TextChange& c) override {
+    told.push_back("text " + std::to_string(c.pos) + " -" + std::to_string(c.removed) + " +" +
+                   std::to_string(c.inserted) + (c.lines_moved ? " lines" : ""));
+  }
+  void SelectionChanged(std::uint16_t start, std::uint16_t end) override {
+    told.push_back("selection from " + std::to_string(start) + "," + std::to_string(end));
+  }
+  void ModifiedChanged() override { told.push_back("modified"); }
+  void RepaintRequested() override { told.push_back("repaint"); }
+};
 
 struct DocumentWindowTest : ::testing::Test {
   test::FakePlatform platform;
@@ -113,6 +130,31 @@ TEST_F(DocumentWindowTest, ClipboardCommands) {
   doc.CopyToClipboard();
   ASSERT_EQ(platform.messages.size(), 1u);
   EXPECT_EQ(platform.messages[0].caption, "Vix");
+}
+
+// One operation, or everything between the outermost BeginEdit and
+// EndEdit, is told once: the changed span covers every change of the edit.
+TEST_F(DocumentWindowTest, EditsAreToldOnceAfterTheFact) {
+  SetText("abcdef\r\nghi");
+  doc.ClearModified();
+  RecordingObserver seen;
+  doc.SetObserver(&seen);
+  doc.SetSelection(2, 2);
+  doc.InsertText("X");
+  EXPECT_EQ(seen.told, (std::vector<std::string>{"selection from 11,11", "text 2 -0 +1",
+                                                 "selection from 2,2", "modified"}));
+  seen.told.clear();
+  doc.BeginEdit();
+  doc.BeginEdit();
+  doc.DeleteRange(1, 2);
+  doc.EndEdit();
+  doc.SetSelection(4, 4);
+  doc.InsertText("\r\n");  // a break: the lines below move
+  doc.EndEdit();
+  EXPECT_EQ(seen.told,
+            (std::vector<std::string>{"text 1 -4 +5 lines", "selection from 3,3"}));
+  EXPECT_EQ(doc.Text(), "aXcd\r\nef\r\nghi");
+  doc.SetObserver(nullptr);
 }
 
 }  // namespace

@@ -114,5 +114,18 @@ TEST_F(ViewFixture, RepaintFollowsTheEdit) {
   EXPECT_TRUE(view.TakePendingRepaint().full);
 }
 
+// The view decides from what changed: typing within a line repaints that
+// line, a new line break the whole view.
+TEST_F(ViewFixture, AnEditWithinALineRepaintsOnlyThatLine) {
+  SetText("ab\r\ncd\r\nef", 5);
+  Type("x");
+  PendingRepaint p = view.TakePendingRepaint();
+  EXPECT_FALSE(p.full);
+  ASSERT_TRUE(p.lines);
+  EXPECT_EQ(*p.lines, (std::pair<std::uint16_t, std::uint16_t>{1, 1}));
+  Type("\r");
+  EXPECT_TRUE(view.TakePendingRepaint().full);
+}
+
 }  // namespace
 }  // namespace vix
