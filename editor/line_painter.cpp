@@ -41,12 +41,6 @@ std::size_t NextLineStart(std::string_view t, std::size_t start, std::size_t& en
   return t.size() + 1;
 }
 
-std::size_t LineStart(std::string_view t, std::uint16_t line) {
-  std::size_t pos = 0, end = 0;
-  for (std::uint16_t n = 0; n < line && pos <= t.size(); ++n) pos = NextLineStart(t, pos, end);
-  return pos;
-}
-
 // The colour and state of each character of one line.
 struct LineColours {
   std::array<TagColour, kMaxDrawnChars> colour;
@@ -132,10 +126,11 @@ int CellY(std::uint16_t line, std::uint16_t top_line) {
 }
 
 void PaintLines(std::string_view text, const PaintContext& context, std::uint16_t scan_from,
-                std::uint16_t draw_first, std::uint16_t draw_last, ViewPaint& out) {
+                std::size_t scan_from_pos, std::uint16_t draw_first, std::uint16_t draw_last,
+                ViewPaint& out) {
   ColouringState state;
   LineColours colours;
-  std::size_t pos = LineStart(text, scan_from);
+  std::size_t pos = scan_from_pos;
   for (std::uint32_t n = scan_from; n <= draw_last; ++n) {
     const bool draw = n >= draw_first;
     std::size_t end = text.size();
@@ -154,7 +149,7 @@ void PaintLines(std::string_view text, const PaintContext& context, std::uint16_
 }
 
 std::optional<TextRun> PaintCaretCell(std::string_view text, const PaintContext& context,
-                                      std::uint16_t caret) {
+                                      std::uint16_t caret, std::uint16_t caret_line) {
   if (caret >= text.size() || static_cast<unsigned char>(text[caret]) < 32) return std::nullopt;
   ColouringState state;
   TagColour colour = TagColour::Text;
@@ -171,9 +166,7 @@ std::optional<TextRun> PaintCaretCell(std::string_view text, const PaintContext&
     colour = TagColour::Text;
   const std::size_t line_start = text.rfind("\r\n", caret == 0 ? 0 : caret - 1);
   const std::size_t start = line_start == std::string_view::npos ? 0 : line_start + 2;
-  std::uint16_t line = 0;
-  for (std::size_t i = 0; i + 1 < start; ++i)
-    if (IsBreakAt(text, i)) ++line;
+  const std::uint16_t line = caret_line;
   const auto column = static_cast<std::uint16_t>(caret - start);
   return TextRun{line,
                  column,

@@ -18,16 +18,19 @@ struct PaintContext {
 };
 
 // Lines [scan_from, draw_last] are scanned for the colouring state, starting
-// from a clean state; lines from draw_first on are drawn into `out`.
+// from a clean state; lines from draw_first on are drawn into `out`. The
+// caller knows where line scan_from starts: `scan_from_pos`, past the end
+// of the text for a line after the last.
 void PaintLines(std::string_view text, const PaintContext& context, std::uint16_t scan_from,
-                std::uint16_t draw_first, std::uint16_t draw_last, ViewPaint& out);
+                std::size_t scan_from_pos, std::uint16_t draw_first, std::uint16_t draw_last,
+                ViewPaint& out);
 
 // The character under the caret in its colour, for redrawing the cell when
 // the caret bar is erased. Its colouring state comes from a scan of at most
 // 400 characters before the caret. Nothing for control characters and at
-// the end of the text.
+// the end of the text. `caret_line` is the line the caret stands on.
 std::optional<TextRun> PaintCaretCell(std::string_view text, const PaintContext& context,
-                                      std::uint16_t caret);
+                                      std::uint16_t caret, std::uint16_t caret_line);
 
 // Top-left pixel of a cell.
 int CellX(std::uint16_t column, std::uint16_t first_column);

@@ -109,7 +109,9 @@ void TextView::Paint(std::uint16_t scan_from, std::uint16_t draw_first, std::uin
                      ViewPaint& out) {
   doc_.SetTopLine(static_cast<std::uint16_t>(scroll_y_));
   out.clip = {kViewMargin, kViewMargin, client_width_, client_height_};
-  vix::PaintLines(doc_.Text(), Context(), scan_from, draw_first, draw_last, out);
+  const std::uint16_t start = doc_.GetLineStart(scan_from);
+  const std::size_t scan_from_pos = start == kNoLine ? doc_.Text().size() + 1 : start;
+  vix::PaintLines(doc_.Text(), Context(), scan_from, scan_from_pos, draw_first, draw_last, out);
   FinishPaint(out);
 }
 
@@ -154,7 +156,8 @@ ViewPaint TextView::PaintLines(std::uint16_t first, std::uint16_t last) {
 }
 
 std::optional<TextRun> TextView::PaintCaretCell() const {
-  return vix::PaintCaretCell(doc_.Text(), Context(), doc_.CaretPos());
+  return vix::PaintCaretCell(doc_.Text(), Context(), doc_.CaretPos(),
+                             doc_.GetLineFromPos(doc_.CaretPos()));
 }
 
 PendingRepaint TextView::TakePendingRepaint() {
