@@ -61,8 +61,8 @@ struct TabExpansion {
 };
 TabExpansion ExpandTabs(std::string& text) {
   TabExpansion result;
+  if (text.find('\t') == std::string::npos) return result;  // the common case, at memchr speed
   const auto tabs = static_cast<std::size_t>(std::count(text.begin(), text.end(), '\t'));
-  if (tabs == 0) return result;
   const std::size_t growth = kEightSpaces.size() - 1;
   const std::size_t fitting = std::min(tabs, (kMaxTextLength - text.size()) / growth);
   std::string out;

@@ -1,6 +1,7 @@
 #include "editor/line_index.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace vix {
 namespace {
@@ -18,8 +19,13 @@ std::size_t LineIndex::BreaksBefore(std::size_t pos) const {
 
 void LineIndex::AddBreaks(std::string_view text, std::size_t first, std::size_t last) {
   std::vector<std::uint16_t> found;
-  for (std::size_t i = first; i < last; ++i)
+  // memchr jumps from CR to CR: a whole text is indexed at memory speed.
+  for (std::size_t i = first; i < last; ++i) {
+    const void* cr = std::memchr(text.data() + i, '\r', last - i);
+    if (!cr) break;
+    i = static_cast<std::size_t>(static_cast<const char*>(cr) - text.data());
     if (IsBreakAt(text, i)) found.push_back(static_cast<std::uint16_t>(i));
+  }
   if (found.empty()) return;
   const auto at = breaks_.begin() + static_cast<std::ptrdiff_t>(BreaksBefore(first));
   breaks_.insert(at, found.begin(), found.end());
