@@ -56,7 +56,7 @@ void DropTrailingLineEnds(std::string& piece) {
 // stays within kMaxTextLength; the tabs after that stay as they are.
 struct TabExpansion {
   std::size_t expanded = 0;
-  std::size_t caret = 0;                    // after the last expanded tab
+  std::size_t caret = 0;                  // after the last expanded tab
   std::optional<std::size_t> first_left;  // the first tab that did not fit
 };
 TabExpansion ExpandTabs(std::string& text) {
@@ -221,10 +221,9 @@ bool DocumentFiles::AppendPieces(Platform& platform, std::string& text, std::ist
 void DocumentFiles::ReadDosFile(DocumentWindow& doc, std::istream& in, std::uintmax_t size) {
   std::string text;
   // Each piece ends at its first NUL.
-  const bool refused =
-      !AppendPieces(doc.platform(), text, in, kDosReadPiece, size, [](std::string_view bytes, bool) {
-        return std::string(bytes.substr(0, bytes.find('\0')));
-      });
+  const bool refused = !AppendPieces(
+      doc.platform(), text, in, kDosReadPiece, size,
+      [](std::string_view bytes, bool) { return std::string(bytes.substr(0, bytes.find('\0'))); });
   const bool cut = refused || size > text.size() + 2u;
   const TabExpansion tabs = ExpandTabs(text);
   const auto caret = static_cast<std::uint16_t>(tabs.caret);

@@ -124,8 +124,7 @@ void DocumentWindow::ClearText() {
   undo_text_.reset();
 }
 
-bool DocumentWindow::ReplaceText(std::string_view text, std::uint16_t start,
-                                 std::uint16_t end) {
+bool DocumentWindow::ReplaceText(std::string_view text, std::uint16_t start, std::uint16_t end) {
   if (text.size() > kMaxTextLength) {
     platform_.Beep();
     return false;
