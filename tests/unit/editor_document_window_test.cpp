@@ -1,10 +1,9 @@
-#include "editor/document_window.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "editor/document_window.h"
 #include "fake_platform.h"
 
 namespace vix {
@@ -151,8 +150,7 @@ TEST_F(DocumentWindowTest, EditsAreToldOnceAfterTheFact) {
   doc.SetSelection(4, 4);
   doc.InsertText("\r\n");  // a break: the lines below move
   doc.EndEdit();
-  EXPECT_EQ(seen.told,
-            (std::vector<std::string>{"text 1 -4 +5 lines", "selection from 3,3"}));
+  EXPECT_EQ(seen.told, (std::vector<std::string>{"text 1 -4 +5 lines", "selection from 3,3"}));
   EXPECT_EQ(doc.Text(), "aXcd\r\nef\r\nghi");
   doc.SetObserver(nullptr);
 }

@@ -62,7 +62,9 @@ TEST(LineIndexTest, StaysInStepWithRandomEdits) {
   DocumentWindow doc(platform, "");
   std::mt19937 random(20261213);
   const std::string alphabet = "\r\n\r\nab";
-  auto pick = [&](std::size_t n) { return std::uniform_int_distribution<std::size_t>(0, n)(random); };
+  auto pick = [&](std::size_t n) {
+    return std::uniform_int_distribution<std::size_t>(0, n)(random);
+  };
   auto random_text = [&](std::size_t max_length) {
     std::string text(pick(max_length), ' ');
     for (char& c : text) c = alphabet[pick(alphabet.size() - 1)];
