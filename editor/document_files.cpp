@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "dialogs/app_settings.h"
+#include "editor/encoding_detection.h"
 #include "editor/reader_stream.h"
 #include "editor/status_report.h"
 #include "platform/busy_cursor.h"
@@ -18,12 +19,14 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr std::size_t kDetectBytes = 1000;
+// The encoding is found from the bytes a document can take at most.
+constexpr std::size_t kEncodingScanBytes = 4 * kMaxTextLength;
 constexpr std::size_t kDosReadPiece = 1024;
 constexpr std::size_t kUnixReadPiece = 1000;
 constexpr std::size_t kWritePiece = 1024;
 // A piece keeps at least this much when its trailing line ends are dropped.
 constexpr std::size_t kKeptUnixTail = 5;
-const std::string kEightSpaces(8, ' ');
+const std::u32string kEightSpaces(8, U' ');
 
 void ShowMessage(Platform& platform, std::string_view caption, const std::string& text) {
   platform.ShowMessage(MessageIcon::Exclamation, MessageButtons::Ok, caption, text);
@@ -59,15 +62,15 @@ struct TabExpansion {
   std::size_t caret = 0;                    // after the last expanded tab
   std::optional<std::size_t> first_left;  // the first tab that did not fit
 };
-TabExpansion ExpandTabs(std::string& text) {
+TabExpansion ExpandTabs(std::u32string& text) {
   TabExpansion result;
-  if (text.find('\t') == std::string::npos) return result;  // the common case, at memchr speed
-  const auto tabs = static_cast<std::size_t>(std::count(text.begin(), text.end(), '\t'));
+  if (text.find(U'\t') == std::u32string::npos) return result;  // the common case
+  const auto tabs = static_cast<std::size_t>(std::count(text.begin(), text.end(), U'\t'));
   const std::size_t growth = kEightSpaces.size() - 1;
   const std::size_t fitting = std::min(tabs, (kMaxTextLength - text.size()) / growth);
-  std::string out;
+  std::u32string out;
   out.reserve(text.size() + fitting * growth);
-  for (char c : text) {
+  for (char32_t c : text) {
     if (c == '\t' && result.expanded < fitting) {
       out += kEightSpaces;
       result.caret = out.size();
@@ -110,6 +113,18 @@ bool IsBackupName(std::string_view name) {
   std::transform(ext.begin(), ext.end(), ext.begin(),
                  [](unsigned char c) { return std::tolower(c); });
   return ext == ".bak";
+}
+
+// The length of an incomplete UTF-8 sequence at the end of `bytes`: the
+// bytes that belong with what follows them.
+std::size_t IncompleteUtf8Tail(std::string_view bytes) {
+  for (std::size_t back = 1; back <= std::min<std::size_t>(3, bytes.size()); ++back) {
+    const auto b = static_cast<unsigned char>(bytes[bytes.size() - back]);
+    if ((b & 0xC0) == 0x80) continue;  // a continuation byte: look further back
+    const std::size_t length = b >= 0xF0 ? 4 : b >= 0xE0 ? 3 : b >= 0xC0 ? 2 : 1;
+    return length > back ? back : 0;
+  }
+  return 0;
 }
 
 std::string ReadHead(FileReader& reader, std::uintmax_t size) {
@@ -187,10 +202,19 @@ void DocumentFiles::ReadFile(DocumentWindow& doc) {
     doc.SetUntitled(true);
     return;
   }
-  const std::uintmax_t size = info.size;
-  const std::string head = ReadHead(*head_reader, std::min<std::uintmax_t>(size, kDetectBytes));
+  std::uintmax_t size = info.size;
+  std::string head = ReadHead(*head_reader, std::min<std::uintmax_t>(size, kEncodingScanBytes));
   head_reader.reset();
+  if (head.size() < size) head.resize(head.size() - IncompleteUtf8Tail(head));
+  const DocumentEncoding encoding = DetectEncoding(head);
+  doc.SetEncoding(encoding);
   ReaderStream in(*reader);
+  if (encoding.byte_order_mark) {
+    // The mark is no part of the text; the save writes it again.
+    in.ignore(static_cast<std::streamsize>(kUtf8ByteOrderMark.size()));
+    head.erase(0, kUtf8ByteOrderMark.size());
+    size -= kUtf8ByteOrderMark.size();
+  }
   if (DetectLineEndStyle(head) == LineEndStyle::Dos)
     ReadDosFile(doc, in, size);
   else
@@ -198,34 +222,47 @@ void DocumentFiles::ReadFile(DocumentWindow& doc) {
   doc.SetTopLine(0);
 }
 
-bool DocumentFiles::AppendPieces(Platform& platform, std::string& text, std::istream& in,
-                                 std::size_t piece_size, std::uintmax_t size,
-                                 const PieceConverter& convert) {
+DocumentFiles::Appended DocumentFiles::AppendPieces(Platform& platform, std::u32string& text,
+                                                    std::istream& in, std::size_t piece_size,
+                                                    std::uintmax_t size, TextEncoding encoding,
+                                                    const PieceConverter& convert) {
+  Appended result;
   std::string piece(piece_size, '\0');
+  std::string carried;  // the start of a UTF-8 sequence the last piece cut
   std::uintmax_t done = 0;
   while (in.read(piece.data(), static_cast<std::streamsize>(piece_size)).gcount() > 0) {
     const std::size_t got = static_cast<std::size_t>(in.gcount());
     done += got;
     const bool last = in.peek() == std::char_traits<char>::eof();
-    const std::string converted = convert(std::string_view(piece.data(), got), last);
-    if (text.size() + converted.size() > kMaxTextLength) {
-      platform.Beep();  // as the document refuses an insertion past its limit
-      return false;
+    std::string bytes = carried + piece.substr(0, got);
+    carried.clear();
+    if (encoding == TextEncoding::Utf8 && !last) {
+      carried = bytes.substr(bytes.size() - IncompleteUtf8Tail(bytes));
+      bytes.resize(bytes.size() - carried.size());
     }
-    text += converted;
+    const std::string converted = convert(bytes, last);
+    const std::u32string characters = DecodeText(converted, {encoding, false});
+    if (text.size() + characters.size() > kMaxTextLength) {
+      platform.Beep();  // as the document refuses an insertion past its limit
+      result.refused = true;
+      return result;
+    }
+    text += characters;
+    result.kept_bytes += converted.size();
     ShowProgress(done, size);
   }
-  return true;
+  return result;
 }
 
 void DocumentFiles::ReadDosFile(DocumentWindow& doc, std::istream& in, std::uintmax_t size) {
-  std::string text;
+  std::u32string text;
   // Each piece ends at its first NUL.
-  const bool refused =
-      !AppendPieces(doc.platform(), text, in, kDosReadPiece, size, [](std::string_view bytes, bool) {
-        return std::string(bytes.substr(0, bytes.find('\0')));
-      });
-  const bool cut = refused || size > text.size() + 2u;
+  const Appended appended =
+      AppendPieces(doc.platform(), text, in, kDosReadPiece, size, doc.Encoding().text,
+                   [](std::string_view bytes, bool) {
+                     return std::string(bytes.substr(0, bytes.find('\0')));
+                   });
+  const bool cut = appended.refused || size > appended.kept_bytes + 2u;
   const TabExpansion tabs = ExpandTabs(text);
   const auto caret = static_cast<std::uint16_t>(tabs.caret);
   doc.BeginEdit();  // the view hears of the new text once
@@ -243,13 +280,15 @@ void DocumentFiles::ReadDosFile(DocumentWindow& doc, std::istream& in, std::uint
 }
 
 void DocumentFiles::ReadUnixFile(DocumentWindow& doc, std::istream& in, std::uintmax_t size) {
-  std::string text;
-  const bool refused = !AppendPieces(doc.platform(), text, in, kUnixReadPiece, size,
-                                     [](std::string_view bytes, bool last) {
-                                       std::string converted = UnixToMemory(bytes);
-                                       if (last) DropTrailingLineEnds(converted);
-                                       return converted;
-                                     });
+  std::u32string text;
+  const bool refused = AppendPieces(doc.platform(), text, in, kUnixReadPiece, size,
+                                    doc.Encoding().text,
+                                    [](std::string_view bytes, bool last) {
+                                      std::string converted = UnixToMemory(bytes);
+                                      if (last) DropTrailingLineEnds(converted);
+                                      return converted;
+                                    })
+                           .refused;
   doc.BeginEdit();
   doc.ReplaceText(text, 0, 0);
   doc.SetUntitled(false);
@@ -263,9 +302,11 @@ bool DocumentFiles::WriteFile(DocumentWindow& doc) {
   const BusyCursor busy(doc.platform());
   const std::string text = doc.Text();
   const bool unix_style = doc.Style() == LineEndStyle::Unix;
+  const bool byte_order_mark = doc.Encoding().byte_order_mark;
   status_.ShowText("Ukládání " + doc.FileName() + "...");
   const std::unique_ptr<FileWriter> file = doc.platform().Files().OpenForReplacing(doc.FileName());
   bool ok = file != nullptr;
+  if (ok && byte_order_mark) ok = file->Write(kUtf8ByteOrderMark);
   for (std::size_t pos = 0; ok && pos < text.size();) {
     const std::size_t end = PieceEnd(text, pos);
     const std::string_view piece = std::string_view(text).substr(pos, end - pos);

@@ -16,8 +16,10 @@ struct AppSettings;
 // Reading a document from its file and writing it back, with the questions
 // asked before a file is overwritten or a changed document is closed.
 //
-// Files hold cp1250 bytes with DOS (CR LF) or UNIX (LF) line ends; in memory
-// a line break is always CR LF, so the conversion happens only here. Writes
+// Files hold cp1250 or UTF-8 (the document's encoding, found on load and
+// kept on save) with DOS (CR LF) or UNIX (LF) line ends; in memory the text
+// is characters and a line break is always CR LF, so the conversions happen
+// only here. Writes
 // replace the file atomically: a failed write keeps the old content.
 class DocumentFiles {
  public:
@@ -50,12 +52,19 @@ class DocumentFiles {
   bool ConfirmClose(DocumentWindow& doc);
 
  private:
-  // Reads the file in pieces, converts each (`last` for the final one) and
-  // appends it to `text`; false (with a beep) once a piece would take the
-  // text past kMaxTextLength: that piece and the rest are left out.
+  // Reads the file in pieces, converts each piece's bytes (`last` for the
+  // final one), decodes them in `encoding` and appends the characters to
+  // `text`. A piece never ends inside a UTF-8 sequence: an incomplete one
+  // goes on with the next piece. Stops (with a beep) once a piece would
+  // take the text past kMaxTextLength: that piece and the rest are left out.
+  struct Appended {
+    bool refused = false;
+    std::uintmax_t kept_bytes = 0;  // converted bytes that went in
+  };
   using PieceConverter = std::function<std::string(std::string_view piece, bool last)>;
-  bool AppendPieces(Platform& platform, std::string& text, std::istream& in,
-                    std::size_t piece_size, std::uintmax_t size, const PieceConverter& convert);
+  Appended AppendPieces(Platform& platform, std::u32string& text, std::istream& in,
+                        std::size_t piece_size, std::uintmax_t size, TextEncoding encoding,
+                        const PieceConverter& convert);
   void ReadDosFile(DocumentWindow& doc, std::istream& in, std::uintmax_t size);
   void ReadUnixFile(DocumentWindow& doc, std::istream& in, std::uintmax_t size);
   void ShowProgress(std::uintmax_t done, std::uintmax_t total);

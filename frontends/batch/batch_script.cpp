@@ -41,7 +41,7 @@ constexpr auto kShapes = std::to_array<Shape>({
     {"clipboard", "\"TEXT\""},
     {"quit", ""},
     {"print",
-     "text|selection|caption|modified|style|status|position|recent|menu|slots|bar|"
+     "text|selection|caption|modified|style|encoding|status|position|recent|menu|slots|bar|"
      "lastcommand|undo|clipboard"},
     {"print", "enabled|checked N"},
     {"print", "file \"PATH\""},

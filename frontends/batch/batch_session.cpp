@@ -78,6 +78,7 @@ const std::unordered_map<std::string, BatchSession::Action>& BatchSession::Print
       {"caption", &BatchSession::PrintCaption},
       {"modified", &BatchSession::PrintModified},
       {"style", &BatchSession::PrintStyle},
+      {"encoding", &BatchSession::PrintEncoding},
       {"status", &BatchSession::PrintStatus},
       {"position", &BatchSession::PrintPosition},
       {"recent", &BatchSession::PrintRecent},
@@ -276,7 +277,7 @@ void BatchSession::PrintDirective(const Directive& d) {
 // --- Printing ---
 
 void BatchSession::PrintText(const Directive&) {
-  if (NeedsActive("text")) Print("text " + QuoteCp1250(Active()->Text()));
+  if (NeedsActive("text")) Print("text " + QuoteCharacters(Active()->Characters()));
 }
 
 void BatchSession::PrintSelection(const Directive&) {
@@ -297,6 +298,12 @@ void BatchSession::PrintModified(const Directive&) {
 void BatchSession::PrintStyle(const Directive&) {
   if (NeedsActive("style"))
     Print(std::string("style ") + (Active()->Style() == LineEndStyle::Dos ? "DOS" : "UNIX"));
+}
+
+void BatchSession::PrintEncoding(const Directive&) {
+  if (NeedsActive("encoding"))
+    Print(std::string("encoding ") +
+          (Active()->Encoding().text == TextEncoding::Utf8 ? "utf-8" : "cp1250"));
 }
 
 void BatchSession::PrintStatus(const Directive&) {

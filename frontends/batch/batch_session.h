@@ -70,6 +70,7 @@ class BatchSession : public FrameView {
   void PrintCaption(const Directive& d);
   void PrintModified(const Directive& d);
   void PrintStyle(const Directive& d);
+  void PrintEncoding(const Directive& d);
   void PrintStatus(const Directive& d);
   void PrintPosition(const Directive& d);
   void PrintRecent(const Directive& d);

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdio>
 
+#include "editor/byte_escape.h"
 #include "editor/codepage.h"
 
 namespace vix {
@@ -49,6 +50,19 @@ std::string QuoteCp1250(std::string_view cp1250) {
       out += HexEscape(byte);
     else
       AppendUtf8(out, cp);
+  }
+  return out + '"';
+}
+
+std::string QuoteCharacters(std::u32string_view text) {
+  std::string out = "\"";
+  for (char32_t c : text) {
+    if (IsEscapedByte(c))
+      out += HexEscape(EscapedByte(c));
+    else if (c < 0x80)
+      AppendAscii(out, static_cast<unsigned char>(c));
+    else
+      AppendUtf8(out, c);
   }
   return out + '"';
 }

@@ -18,6 +18,9 @@ std::string QuoteCp1250(std::string_view cp1250);
 // A UTF-8 text (messages, captions, paths); bytes that are not valid UTF-8
 // are printed as \xHH.
 std::string QuoteUtf8(std::string_view utf8);
+// Document characters as QuoteCp1250 quotes their cp1250 bytes: an escaped
+// byte as \xHH, every other character as itself.
+std::string QuoteCharacters(std::u32string_view text);
 
 // "#rrggbb" in lower case, red first.
 std::string ColorWord(Rgb color);

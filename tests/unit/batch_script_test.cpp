@@ -90,7 +90,7 @@ TEST(BatchScript, ErrorsNameTheLine) {
       {"file \"a\\x00b\"", "error 1: wrong arguments, expected file \"PATH\"|cancel"},
       {"\"new\"", "error 1: a line must start with a directive"},
       {"print nothing",
-       "error 1: wrong arguments, expected print text|selection|caption|modified|style|status|"
+       "error 1: wrong arguments, expected print text|selection|caption|modified|style|encoding|status|"
        "position|recent|menu|slots|bar|lastcommand|undo|clipboard or print enabled|checked N or "
        "print file \"PATH\""},
   };
