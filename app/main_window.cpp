@@ -6,6 +6,7 @@
 #include "app/configuration_file.h"
 #include "app/document_commands.h"
 #include "dialogs/about_dialog.h"
+#include "editor/encoding_switch.h"
 #include "editor/search.h"
 #include "platform/command_ids.h"
 #include "platform/platform.h"
@@ -144,11 +145,19 @@ void MainWindow::FindNext(DocumentWindow& doc) { FindNextCommand(&doc, search_);
 
 void MainWindow::Save(DocumentWindow& doc) { files_.Save(doc); }
 
-void MainWindow::ToggleLineEndStyle(DocumentWindow& doc) {
-  vix::ToggleLineEndStyle(doc);
-  // The status line shows the new format at once.
+// The status line shows the new format at once.
+void MainWindow::ShowFormatNow() {
   status_state_.Invalidate();
   if (!status_state_.Held()) UpdateStatus();
+}
+
+void MainWindow::ToggleLineEndStyle(DocumentWindow& doc) {
+  vix::ToggleLineEndStyle(doc);
+  ShowFormatNow();
+}
+
+void MainWindow::SwitchEncoding(DocumentWindow& doc) {
+  if (vix::SwitchEncoding(doc)) ShowFormatNow();
 }
 
 void MainWindow::DocumentWindowCreated(int slot, DocumentWindow& doc,

@@ -164,6 +164,8 @@ class MainWindow : public HubHost, public DocumentTableHost {
   void Save(DocumentWindow& doc);
   // Switches between DOS and UNIX line ends and shows the new format.
   void ToggleLineEndStyle(DocumentWindow& doc);
+  void SwitchEncoding(DocumentWindow& doc);
+  void ShowFormatNow();
   // Opens the help file at a topic.
   void ShowHelp(int context);
   bool HandleFocusCommand(CommandId id);

@@ -107,6 +107,7 @@ void MainWindow::RegisterHubCommands() {
       {cmd::kSaveAsDos, cmd::kSaveAsDos, save_as(LineEndStyle::Dos)},
       {cmd::kSaveAsUnix, cmd::kSaveAsUnix, save_as(LineEndStyle::Unix)},
       {cmd::kToggleLineEnds, cmd::kToggleLineEnds, on_document(&MainWindow::ToggleLineEndStyle)},
+      {cmd::kSwitchEncoding, cmd::kSwitchEncoding, on_document(&MainWindow::SwitchEncoding)},
       {cmd::kHelpContents, cmd::kHelpContents, help(kContentsTopic)},
       {cmd::kHelpQuestions, cmd::kHelpQuestions, help(kQuestionsTopic)},
       {cmd::kJavaScriptHelp, cmd::kJavaScriptHelp, help(kJavaScriptTopic)},

@@ -87,7 +87,7 @@ void MainWindow::UpdateStatus() {
   const int kb = doc->GetTextLength() / 1000;
   if (changed || kb != shown_kb_) {
     status_.SetTextColor(DocumentInfoColor(doc->GetTextLength()));
-    status_.ShowText(DocumentInfoText(doc->Style(), doc->GetTextLength()));
+    status_.ShowText(DocumentInfoText(doc->Style(), doc->Encoding().text, doc->GetTextLength()));
     shown_kb_ = kb;
   }
   const std::uint16_t caret = doc->CaretPos();

@@ -2,8 +2,9 @@
 
 namespace vix {
 
-std::string DocumentInfoText(LineEndStyle style, std::uint16_t text_length) {
-  return std::string("Formát souboru: ") + (style == LineEndStyle::Dos ? "DOS" : "UNIX") + "  " +
+std::string DocumentInfoText(LineEndStyle style, TextEncoding encoding, std::uint16_t text_length) {
+  return std::string("Formát souboru: ") + (style == LineEndStyle::Dos ? "DOS" : "UNIX") +
+         (encoding == TextEncoding::Utf8 ? " UTF-8" : "") + "  " +
          std::to_string(text_length / 1000) + "kB";
 }
 

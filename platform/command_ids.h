@@ -15,6 +15,7 @@ constexpr CommandId kBrowserPath = 104;
 constexpr CommandId kTips = 105;
 constexpr CommandId kToggleLineEnds = 106;
 constexpr CommandId kOptions = 107;
+constexpr CommandId kSwitchEncoding = 108;
 constexpr CommandId kHelpContents = 109;
 constexpr CommandId kExportText = 110;
 constexpr CommandId kCheckDocument = 111;

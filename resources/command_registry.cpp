@@ -27,6 +27,8 @@ constexpr CommandInfo kCommands[] = {
      "Změna typu aktivního souboru mezi DOS a UNIX (konce řádek)"},
     {cmd::kOptions, "&Volitelné parametry", kAnyTime, kMain,
      "Nastavení volitelných parametrů programu"},
+    {cmd::kSwitchEncoding, "&Kódování cp1250/UTF-8", kDocument, kHub,
+     "Převod aktivního dokumentu mezi kódováním cp1250 a UTF-8"},
     {cmd::kHelpContents, "&Nápověda", kAnyTime, kHub, "Obsah nápovědy k programu (F1)"},
     {cmd::kExportText, "&Export do TXT", kDocument, kMain,
      "Export aktivního dokumentu do textového souboru bez HTML tagů"},

@@ -46,8 +46,12 @@ struct ViewFixture : ::testing::Test {
     Press(key, times);
     state.shift_down = false;
   }
-  void Type(std::string_view chars) {
-    for (char c : chars) keys.Character(c);
+  // Types cp1250 characters, or any characters.
+  void Type(std::string_view cp1250) {
+    for (char c : cp1250) keys.Character(Cp1250Character(static_cast<unsigned char>(c)));
+  }
+  void Type(std::u32string_view chars) {
+    for (char32_t c : chars) keys.Character(c);
   }
 };
 

@@ -6,8 +6,12 @@ namespace vix {
 namespace {
 
 TEST(StatusTexts, DocumentInfoAndItsColourThreshold) {
-  EXPECT_EQ(DocumentInfoText(LineEndStyle::Dos, 61000), "Formát souboru: DOS  61kB");
-  EXPECT_EQ(DocumentInfoText(LineEndStyle::Unix, 999), "Formát souboru: UNIX  0kB");
+  EXPECT_EQ(DocumentInfoText(LineEndStyle::Dos, TextEncoding::Cp1250, 61000),
+            "Formát souboru: DOS  61kB");
+  EXPECT_EQ(DocumentInfoText(LineEndStyle::Unix, TextEncoding::Cp1250, 999),
+            "Formát souboru: UNIX  0kB");
+  EXPECT_EQ(DocumentInfoText(LineEndStyle::Unix, TextEncoding::Utf8, 2500),
+            "Formát souboru: UNIX UTF-8  2kB");
   EXPECT_EQ(DocumentInfoColor(61000), MakeRgb(255, 0, 0));
   EXPECT_EQ(DocumentInfoColor(60999), MakeRgb(128, 128, 128));
 }
