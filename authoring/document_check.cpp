@@ -8,6 +8,7 @@
 
 #include "editor/codepage.h"
 #include "editor/document_window.h"
+#include "editor/encoding_detection.h"
 #include "editor/tag_classes.h"
 #include "furniture/status_line.h"
 #include "platform/platform.h"
@@ -321,6 +322,19 @@ std::string ScannedBytes(DocTextView text) {
   return bytes;
 }
 
+// A <meta> charset that names UTF-8 in a cp1250 document, or another
+// charset in a UTF-8 one: a browser would read the saved file wrongly.
+void WarnOfContradictingCharset(const DocumentWindow& doc, Platform& platform) {
+  const DocTextView head = DocTextView(doc.Characters()).substr(0, kCharsetScanLength);
+  const std::string bytes = EncodeText(head, {doc.Encoding().text, false});
+  const auto declared = DeclaredCharset(bytes);
+  const bool utf8 = doc.Encoding().text == TextEncoding::Utf8;
+  if (!declared || IsUtf8Label(*declared) == utf8) return;
+  platform.ShowMessage(MessageIcon::Exclamation, MessageButtons::Ok, kCaption,
+                       "Tag <META> uvádí kódování " + std::string(*declared) +
+                           ", dokument je však v kódování " + (utf8 ? "UTF-8" : "cp1250") + ".");
+}
+
 }  // namespace
 
 std::optional<std::uint8_t> DocumentCheck(DocumentWindow& doc, Platform& platform,
@@ -328,8 +342,10 @@ std::optional<std::uint8_t> DocumentCheck(DocumentWindow& doc, Platform& platfor
   status.ShowText(kProgressText);
   const DocumentCheckResult result = [&] {
     const BusyCursor busy(platform);
-    return CheckDocumentText(ScannedBytes(doc.Characters()), [&status](int percent) { status.ShowProgress(percent); });
+    return CheckDocumentText(ScannedBytes(doc.Characters()),
+                             [&status](int percent) { status.ShowProgress(percent); });
   }();
+  WarnOfContradictingCharset(doc, platform);
   const bool problem = result.code != kOk;
   if (problem) {
     doc.SetSelection(result.position, result.position);

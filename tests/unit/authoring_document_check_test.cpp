@@ -159,5 +159,34 @@ TEST(DocumentCheckTest, CommandReportsAndPlacesTheCaret) {
   EXPECT_EQ(test::MarkedCaret(doc), "<B>ok</B>|");
 }
 
+TEST(DocumentCheckTest, WarnsWhenTheMetaCharsetContradictsTheEncoding) {
+  const struct {
+    const char* meta;
+    TextEncoding encoding;
+    bool warned;
+  } cases[] = {
+      {"<meta charset=\"utf-8\">", TextEncoding::Cp1250, true},
+      {"<meta charset=\"UTF-8\">", TextEncoding::Utf8, false},
+      {"<META http-equiv=\"Content-Type\" content=\"text/html; charset=windows-1250\">",
+       TextEncoding::Utf8, true},
+      {"<META http-equiv=\"Content-Type\" content=\"text/html; charset=windows-1250\">",
+       TextEncoding::Cp1250, false},
+      {"<p>no declaration", TextEncoding::Utf8, false},
+  };
+  for (const auto& c : cases) {
+    test::FakePlatform platform;
+    DocumentWindow doc{platform, ""};
+    StatusLine status;
+    doc.SetEncoding({c.encoding, false});
+    doc.InsertText(c.meta);
+    DocumentCheck(doc, platform, status);
+    SCOPED_TRACE(c.meta);
+    ASSERT_EQ(platform.messages.size(), c.warned ? 2u : 1u);
+    if (c.warned) {
+      EXPECT_TRUE(platform.messages[0].text.starts_with("Tag <META> uvádí kódování"));
+    }
+  }
+}
+
 }  // namespace
 }  // namespace vix
