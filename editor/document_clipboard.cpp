@@ -1,13 +1,14 @@
+#include "editor/document_characters.h"
 #include "editor/document_window.h"
 #include "platform/platform.h"
 
 namespace vix {
 
-// Document text goes to the clipboard as its cp1250 bytes; the platform
-// converts to and from the system's Unicode text.
+// The clipboard holds Unicode text: document characters leave as UTF-8 and
+// come back as characters the document's encoding holds.
 void DocumentWindow::CopyToClipboard() {
   if (sel_start_ == sel_end_) return;
-  if (!platform_.SetClipboardText(EncodeText(GetSubText(sel_start_, sel_end_), {})))
+  if (!platform_.SetClipboardText(DocumentCharactersToUtf8(GetSubText(sel_start_, sel_end_))))
     platform_.ShowMessage(MessageIcon::Exclamation, MessageButtons::Ok, "Vix",
                           "Chyba při práci se schránkou");
 }
@@ -26,7 +27,7 @@ void DocumentWindow::PasteFromClipboard() {
   // Clipboard text ends at its first NUL, which document text never holds.
   if (text) text->resize(text->find('\0') == std::string::npos ? text->size() : text->find('\0'));
   if (text && !text->empty()) {
-    InsertText(*text);
+    InsertText(ToDocumentCharacters(*text, encoding_.text));
     AutoWrap(from);
     modified_ = true;
   }

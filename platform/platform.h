@@ -46,10 +46,10 @@ class Platform {
 
   virtual void Beep() = 0;
 
-  // The system clipboard holding document text (cp1250 bytes).
+  // The system clipboard holding text, as UTF-8 with CR LF line breaks.
   virtual bool ClipboardHasText() = 0;
   virtual std::optional<std::string> GetClipboardText() = 0;
-  virtual bool SetClipboardText(std::string_view cp1250) = 0;
+  virtual bool SetClipboardText(std::string_view utf8) = 0;
 
   virtual ClockTime Now() = 0;
 

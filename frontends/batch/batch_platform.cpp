@@ -198,8 +198,8 @@ std::optional<CommandId> BatchPlatform::TrackPopupMenu(std::string_view menu_nam
 
 void BatchPlatform::Beep() { Print(kBeepLine); }
 
-bool BatchPlatform::SetClipboardText(std::string_view cp1250) {
-  clipboard_ = std::string(cp1250);
+bool BatchPlatform::SetClipboardText(std::string_view utf8) {
+  clipboard_ = std::string(utf8);
   return true;
 }
 

@@ -52,7 +52,7 @@ class BatchPlatform : public Platform {
 
   bool ClipboardHasText() override { return clipboard_.has_value(); }
   std::optional<std::string> GetClipboardText() override { return clipboard_; }
-  bool SetClipboardText(std::string_view cp1250) override;
+  bool SetClipboardText(std::string_view utf8) override;
 
   ClockTime Now() override;
 

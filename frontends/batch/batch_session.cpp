@@ -11,6 +11,9 @@
 #include "platform/command_ids.h"
 #include "platform/program_paths.h"
 #include "editor/czech_keyboard.h"
+#include "editor/byte_escape.h"
+#include "editor/codepage.h"
+#include "editor/document_characters.h"
 #include "editor/text_encoding.h"
 #include "resources/accelerators.h"
 
@@ -264,7 +267,9 @@ void BatchSession::Resize(const Directive& d) {
     if (TextView* view = main_->View(slot)) view->SetWindowSize(view_width_, view_height_);
 }
 
-void BatchSession::Clipboard(const Directive& d) { platform_.SetClipboardText(d.Text(0)); }
+void BatchSession::Clipboard(const Directive& d) {
+  platform_.SetClipboardText(Cp1250ToUtf8(d.Text(0)));
+}
 
 void BatchSession::QuitDirective(const Directive&) { Quit(); }
 
@@ -352,7 +357,15 @@ void BatchSession::PrintChecked(const Directive& d) {
 }
 
 void BatchSession::PrintClipboard(const Directive&) {
-  Print("clipboard " + QuoteCp1250(platform_.GetClipboardText().value_or("")));
+  // The C1 controls that stand for the undefined cp1250 bytes print as
+  // those bytes, as document text does.
+  std::u32string text =
+      ToDocumentCharacters(platform_.GetClipboardText().value_or(""), TextEncoding::Utf8);
+  for (char32_t& c : text) {
+    const char32_t byte_character = c < 0xA0 ? Cp1250Character(static_cast<unsigned char>(c)) : c;
+    if (IsEscapedByte(byte_character)) c = byte_character;
+  }
+  Print("clipboard " + QuoteCharacters(text));
 }
 
 void BatchSession::PrintUndo(const Directive&) {

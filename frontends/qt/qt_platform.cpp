@@ -187,13 +187,13 @@ bool QtPlatform::ClipboardHasText() {
 std::optional<std::string> QtPlatform::GetClipboardText() {
   if (!ClipboardHasText()) return std::nullopt;
   const QString text = QGuiApplication::clipboard()->text();
-  return ToDocumentLineBreaks(Utf8ToCp1250WithReferences(text.toStdString()));
+  return ToDocumentLineBreaks(text.toStdString());
 }
 
-bool QtPlatform::SetClipboardText(std::string_view cp1250) {
+bool QtPlatform::SetClipboardText(std::string_view utf8) {
   QClipboard* clipboard = QGuiApplication::clipboard();
   if (!clipboard) return false;
-  clipboard->setText(QString::fromStdString(Cp1250ToUtf8(ToDesktopLineBreaks(cp1250))));
+  clipboard->setText(QString::fromStdString(ToDesktopLineBreaks(utf8)));
   return true;
 }
 

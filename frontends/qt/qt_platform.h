@@ -39,7 +39,7 @@ class QtPlatform : public Platform {
   // Document text goes out with LF line breaks and comes in with CR LF.
   bool ClipboardHasText() override;
   std::optional<std::string> GetClipboardText() override;
-  bool SetClipboardText(std::string_view cp1250) override;
+  bool SetClipboardText(std::string_view utf8) override;
 
   ClockTime Now() override;
 

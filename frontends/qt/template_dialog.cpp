@@ -396,7 +396,7 @@ bool TemplateDialog::FieldKey(QLineEdit* edit, const ControlTemplate& c, const Q
   if (shift_insert && hooks_.pasted) {
     if (auto clipboard = platform_.GetClipboardText()) {
       EditFieldState field = FieldState(edit, c);
-      hooks_.pasted(field, *clipboard);
+      hooks_.pasted(field, Utf8ToCp1250WithReferences(*clipboard));  // fields hold cp1250
       ApplyField(edit, c.id, field);
     }
     return true;

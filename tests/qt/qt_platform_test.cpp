@@ -47,16 +47,15 @@ TEST_F(QtPlatformTest, MessageBoxesHaveCzechButtonsShowTagsAsTextAndReportTheBut
 }
 
 TEST_F(QtPlatformTest, ClipboardHoldsUnicodeWithDesktopLineBreaks) {
-  const std::string czech = *Utf8ToCp1250("Žluťoučký kůň\r\núpěl");
+  const std::string czech = "Žluťoučký kůň ✓\r\núpěl";
   ASSERT_TRUE(platform.SetClipboardText(czech));
-  EXPECT_EQ(QGuiApplication::clipboard()->text(), QString::fromUtf8("Žluťoučký kůň\núpěl"));
+  EXPECT_EQ(QGuiApplication::clipboard()->text(), QString::fromUtf8("Žluťoučký kůň ✓\núpěl"));
   EXPECT_EQ(platform.GetClipboardText(), czech);
 
-  // From other programs: no cp1250 form becomes a reference; any line
-  // break becomes CR LF.
+  // From other programs: any line break becomes CR LF.
   QGuiApplication::clipboard()->setText(QString::fromUtf8("č € ∑\nx\r\ny\rz"));
   EXPECT_TRUE(platform.ClipboardHasText());
-  EXPECT_EQ(platform.GetClipboardText(), *Utf8ToCp1250("č € &#8721;\r\nx\r\ny\r\nz"));
+  EXPECT_EQ(platform.GetClipboardText(), "č € ∑\r\nx\r\ny\r\nz");
 }
 
 // Types `name` into the file dialog on top and presses its OK.

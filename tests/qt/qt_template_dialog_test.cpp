@@ -175,9 +175,7 @@ TEST_F(TemplateDialogTest, TextFieldsTypeAndPasteThroughTheProgramsRules) {
     EditFieldPasted(field, clip, AppSettings{});
   };
   hooks.context_menu = [&](bool shift) { hooked.push_back(shift ? "menu shift" : "menu"); };
-  platform.clipboard =
-      "\x9a\xe8"
-      "ABCDEF";  // "šč" and more than fits
+  platform.clipboard = "ščABCDEF";  // UTF-8, and more than fits
   platform.has_clipboard = true;
   values.SetText(kName, "xy");
   RunWith(

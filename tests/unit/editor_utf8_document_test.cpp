@@ -52,6 +52,22 @@ TEST_F(Utf8DocumentTest, SearchFoldsCzechLettersInBothEncodings) {
   }
 }
 
+TEST_F(Utf8DocumentTest, TheClipboardExchangesUnicodeInBothEncodings) {
+  SetCharacters(U"Žluť ✓", TextEncoding::Utf8);
+  doc.SetSelection(0, 6);
+  doc.CopyToClipboard();
+  EXPECT_EQ(platform.clipboard, "Žluť ✓");
+  const struct {
+    TextEncoding encoding;
+    const char32_t* pasted;
+  } cases[] = {{TextEncoding::Utf8, U"Žluť ✓"}, {TextEncoding::Cp1250, U"Žluť &#10003;"}};
+  for (const auto& c : cases) {
+    SetCharacters(U"", c.encoding);
+    doc.PasteFromClipboard();
+    EXPECT_EQ(doc.Characters(), c.pasted);
+  }
+}
+
 TEST_F(Utf8DocumentTest, SwitchingConvertsWhatTheOtherEncodingCannotHold) {
   SetCharacters(U"Žluť ✓", TextEncoding::Utf8);
   ASSERT_TRUE(SwitchEncoding(doc));
