@@ -7,6 +7,7 @@
 #include <cstdio>
 
 #include "editor/codepage.h"
+#include "editor/text_encoding.h"
 
 namespace vix {
 namespace {
@@ -121,7 +122,8 @@ class LineReader {
     Argument arg;
     if (line_[pos_] == '"') {
       arg.kind = ArgumentKind::Text;
-      arg.text = QuotedText();
+      arg.characters = QuotedText();
+      arg.text = EncodeText(arg.characters, {});
       return arg;
     }
     std::size_t start = pos_;
@@ -152,7 +154,7 @@ class LineReader {
     if (!AtTokenEnd()) {
       if (!value.empty()) Fail("unexpected '\"' in " + arg.text);
       s.kind = SettingKind::Text;
-      s.text = QuotedText();
+      s.text = EncodeText(QuotedText(), {});
       return arg;
     }
     SettingValue(s, value, arg.text);
@@ -177,21 +179,17 @@ class LineReader {
     }
   }
 
-  // A quoted text from the opening quote at pos_, as cp1250 bytes.
-  std::string QuotedText() {
-    std::string out;
+  // A quoted text from the opening quote at pos_, as document characters.
+  std::u32string QuotedText() {
+    std::u32string out;
     ++pos_;
     while (pos_ < line_.size() && line_[pos_] != '"') {
       if (line_[pos_] == '\\') {
-        out += Escape();
+        out += Cp1250Character(static_cast<unsigned char>(Escape()));
       } else {
-        std::size_t at = pos_;
         auto cp = DecodeUtf8(line_, pos_);
         if (!cp) Fail("malformed UTF-8 in text");
-        auto byte = UnicodeToCp1250(*cp);
-        if (!byte)
-          Fail("character " + std::string(line_.substr(at, pos_ - at)) + " has no cp1250 form");
-        out += static_cast<char>(*byte);
+        out += *cp;
       }
     }
     if (pos_ == line_.size()) Fail("text without its closing '\"'");

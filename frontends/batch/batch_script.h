@@ -45,10 +45,14 @@ struct DialogSetting {
 enum class ArgumentKind { Word, Number, Text, Setting };
 
 // One argument as typed. `text` holds a word or number as spelled, or the
-// cp1250 bytes of a quoted text.
+// cp1250 bytes of a quoted text, a character without a cp1250 form written
+// as its numeric character reference; `characters` the quoted text's
+// characters, each standing for itself (a \xHH escape for the cp1250
+// byte's character).
 struct Argument {
   ArgumentKind kind = ArgumentKind::Word;
   std::string text;
+  std::u32string characters;
   long number = 0;
   DialogSetting setting;
 };
@@ -62,6 +66,7 @@ struct Directive {
 
   std::size_t Count() const { return arguments.size(); }
   const std::string& Text(std::size_t i) const { return arguments.at(i).text; }
+  const std::u32string& Characters(std::size_t i) const { return arguments.at(i).characters; }
   long Number(std::size_t i) const { return arguments.at(i).number; }
   bool Is(std::size_t i, std::string_view word) const;
   // A quoted path converted to the UTF-8 the core holds paths in.

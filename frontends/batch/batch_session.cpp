@@ -184,13 +184,12 @@ void BatchSession::Select(const Directive& d) {
 }
 
 void BatchSession::Type(const Directive& d) {
-  for (char c : d.Text(0))
-    main_->TypeCharacter(Cp1250Character(static_cast<unsigned char>(c)), MainRowScanCode(c));
+  for (char32_t c : d.Characters(0))
+    main_->TypeCharacter(c, c < 0x80 ? MainRowScanCode(static_cast<char>(c)) : kNoScanCode);
 }
 
 void BatchSession::Keypad(const Directive& d) {
-  for (char c : d.Text(0))
-    main_->TypeCharacter(Cp1250Character(static_cast<unsigned char>(c)), kNoScanCode);
+  for (char32_t c : d.Characters(0)) main_->TypeCharacter(c, kNoScanCode);
 }
 
 // A key-down and its release. A combination in the accelerator table
@@ -268,7 +267,7 @@ void BatchSession::Resize(const Directive& d) {
 }
 
 void BatchSession::Clipboard(const Directive& d) {
-  platform_.SetClipboardText(Cp1250ToUtf8(d.Text(0)));
+  platform_.SetClipboardText(DocumentCharactersToUtf8(d.Characters(0)));
 }
 
 void BatchSession::QuitDirective(const Directive&) { Quit(); }

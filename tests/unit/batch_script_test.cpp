@@ -72,7 +72,6 @@ TEST(BatchScript, ErrorsNameTheLine) {
       {"type \"abc", "error 1: text without its closing '\"'"},
       {"type \"a\\q\"", "error 1: unknown escape \\q"},
       {"type \"\\x4\"", "error 1: \\x needs two hexadecimal digits"},
-      {"new\ntype \"日\"", "error 2: character 日 has no cp1250 form"},
       {"type \"\xC3\"", "error 1: malformed UTF-8 in text"},
       {"type \"a\"b", "error 1: a blank must follow a text's closing '\"'"},
       {"select 1", "error 1: wrong arguments, expected select N N"},
