@@ -1,9 +1,17 @@
 #include "tests/fuzz/fuzz_targets.h"
 
+#include <cstdint>
 #include <cstdlib>
+#include <string>
 
 #include "app/configuration_format.h"
+#include "dialogs/app_settings.h"
+#include "editor/document_files.h"
+#include "editor/document_window.h"
+#include "editor/status_report.h"
 #include "frontends/batch/batch_script.h"
+#include "tests/fuzz/memory_file_system.h"
+#include "tests/unit/fake_platform.h"
 
 namespace vix::fuzz {
 
@@ -14,6 +22,52 @@ void FuzzConfiguration(std::string_view bytes) {
   const DecodedConfiguration second =
       DecodeConfiguration(std::string_view(encoded.data(), encoded.size()));
   if (second.status != ConfigurationReadStatus::kOk || !(second.data == first.data)) std::abort();
+}
+
+namespace {
+
+class SilentStatus : public StatusReport {
+ public:
+  void ShowText(std::string_view) override {}
+  void ShowProgress(int) override {}
+};
+
+void Require(bool holds) {
+  if (!holds) std::abort();
+}
+
+// The contracts every operation keeps: the length limit, no NUL, no
+// selection end between the CR and the LF of a line break.
+void CheckContracts(const DocumentWindow& doc) {
+  const std::string text = doc.Text();
+  Require(text.size() <= kMaxTextLength);
+  Require(text.find('\0') == std::string::npos);
+  for (std::uint16_t pos : {doc.SelStart(), doc.SelEnd()})
+    Require(pos == 0 || pos >= text.size() || !(text[pos - 1] == '\r' && text[pos] == '\n'));
+  Require(doc.SelStart() <= doc.SelEnd());
+}
+
+std::string Load(test::FakePlatform& platform, DocumentFiles& files, const char* path) {
+  DocumentWindow doc(platform, path);
+  files.ReadFile(doc);
+  CheckContracts(doc);
+  files.WriteFile(doc);
+  return doc.Text();
+}
+
+}  // namespace
+
+void FuzzDocumentLoad(std::string_view bytes) {
+  MemoryFileSystem disk;
+  disk.files["/a.htm"] = std::string(bytes);
+  test::FakePlatform platform;
+  platform.file_system = &disk;
+  SilentStatus status;
+  AppSettings settings;
+  settings.backup_files = false;
+  DocumentFiles files(status, settings);
+  const std::string first = Load(platform, files, "/a.htm");
+  Require(Load(platform, files, "/a.htm") == first);
 }
 
 void FuzzScript(std::string_view script) {

@@ -29,6 +29,7 @@ void RunRegressions(const char* target, const std::function<void(std::string_vie
 }
 
 TEST(FuzzRegressions, ConfigurationInputs) { RunRegressions("configuration", fuzz::FuzzConfiguration); }
+TEST(FuzzRegressions, DocumentInputs) { RunRegressions("document", fuzz::FuzzDocumentLoad); }
 TEST(FuzzRegressions, ScriptInputs) { RunRegressions("script", fuzz::FuzzScript); }
 
 }  // namespace
