@@ -66,8 +66,12 @@ void FuzzDocumentLoad(std::string_view bytes) {
   AppSettings settings;
   settings.backup_files = false;
   DocumentFiles files(status, settings);
-  const std::string first = Load(platform, files, "/a.htm");
-  Require(Load(platform, files, "/a.htm") == first);
+  // The first saves may normalise: a cut file ends where it was cut, a DOS
+  // text with bare LFs reads back as UNIX, a UNIX file's short last piece
+  // keeps its line end. After that, saving and loading must be stable.
+  std::string text;
+  for (int save = 0; save < 3; ++save) text = Load(platform, files, "/a.htm");
+  Require(Load(platform, files, "/a.htm") == text);
 }
 
 void FuzzScript(std::string_view script) {

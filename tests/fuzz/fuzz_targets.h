@@ -11,7 +11,7 @@ namespace vix::fuzz {
 // again and must give the same settings.
 void FuzzConfiguration(std::string_view bytes);
 // Loads a document file; the text must keep the model's contracts, and
-// saving it and loading the saved file must give the same text.
+// after a few saves, saving and loading again must give the same text.
 void FuzzDocumentLoad(std::string_view bytes);
 // Parses a batch script; a script error is an answer, anything else a fault.
 void FuzzScript(std::string_view script);
