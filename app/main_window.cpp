@@ -90,10 +90,23 @@ void MainWindow::SetFocusSlot(int slot) {
   if (window_closing_) return;
   focus_history_.Focused(slot);
   const int old = documents_.ActiveDocument();
-  if (old == slot) return;
-  if (TextView* v = View(old)) v->SetFocus(false);
-  documents_.SetFocusSlot(slot);
-  if (TextView* v = View(slot)) v->SetFocus(true);
+  if (old != slot) {
+    if (TextView* v = View(old)) v->SetFocus(false);
+    documents_.SetFocusSlot(slot);
+    if (TextView* v = View(slot)) v->SetFocus(true);
+  }
+  // Also when the focus comes back to the same window: the user may have
+  // changed its file in another program meanwhile.
+  CatchUpWithDisk(slot);
+}
+
+void MainWindow::CatchUpWithDisk(int slot) {
+  DocumentWindow* doc = documents_.Document(slot);
+  // The question asked moves the focus away and back; that must not ask again.
+  if (!doc || checking_disk_) return;
+  checking_disk_ = true;
+  files_.ReloadIfChanged(*doc);
+  checking_disk_ = false;
 }
 
 TextView* MainWindow::View(int slot) const {

@@ -72,6 +72,8 @@ class MainWindow : public HubHost, public DocumentTableHost {
   // window picks the next one (FocusHistory) and activates it through the
   // FrameView.
   void SetFocusSlot(int slot);
+  // A document that gets the focus catches up with its file on disk.
+  void CatchUpWithDisk(int slot);
 
   // Keyboard and mouse input for the document window with the focus.
   void KeyDown(EditKey key);
@@ -226,6 +228,7 @@ class MainWindow : public HubHost, public DocumentTableHost {
   StatusLineState status_state_;
   bool window_bar_dirty_ = true;
   bool window_closing_ = false;
+  bool checking_disk_ = false;
   bool tools_greyed_ = false;
   // What the status line shows, to rewrite it only on change.
   int shown_kb_ = -1;

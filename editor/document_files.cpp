@@ -334,6 +334,29 @@ bool DocumentFiles::Save(DocumentWindow& doc) {
   return WriteFile(doc);
 }
 
+void DocumentFiles::ReloadIfChanged(DocumentWindow& doc) {
+  if (doc.IsUntitled() || !ChangedOnDisk(doc)) return;
+  const FileInfo now = doc.platform().Files().Stat(doc.FileName());
+  // A file gone or no longer readable is left to the next save's question.
+  if (now.kind != FileKind::Regular) return;
+  std::optional<FileInfo>& declined = doc.Disk().declined;
+  if (declined && declined->SameStamp(now)) return;
+  if (doc.IsModified() &&
+      !AskYesNo(doc.platform(), "Soubor " + doc.FileName() +
+                                    " byl mezitím změněn jiným programem. Načíst jej znovu a "
+                                    "zahodit provedené změny?")) {
+    declined = now;
+    return;
+  }
+  const std::uint16_t line = doc.GetLineFromPos(doc.SelStart());
+  ReadFile(doc);
+  const std::uint16_t last =
+      static_cast<std::uint16_t>(std::max(doc.GetLineCount(), std::uint16_t{1}) - 1);
+  const std::uint16_t pos = doc.GetLineStart(std::min(line, last));
+  doc.SetSelection(pos, pos);
+  doc.ScrollCaretIntoView();
+}
+
 bool DocumentFiles::ChangedOnDisk(const DocumentWindow& doc) const {
   const std::optional<FileInfo>& stamp = doc.Disk().stamp;
   return stamp && !doc.FileName().empty() &&

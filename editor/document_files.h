@@ -50,6 +50,10 @@ class DocumentFiles {
   // Keeps the old content of `name` as its ".bak" file when the option is on.
   // Failures are silent: a missing backup must not stop a save.
   void MakeBackup(FileSystem& files, const std::string& name) const;
+  // When the document's file changed on disk since it was loaded or saved:
+  // reloads it, keeping the caret line, or asks first when the document
+  // has changes of its own (a No is not asked again for the same file).
+  void ReloadIfChanged(DocumentWindow& doc);
   // True when the document's file differs from when it was last loaded or
   // saved: another program wrote, created or removed it.
   bool ChangedOnDisk(const DocumentWindow& doc) const;
