@@ -60,7 +60,8 @@ const char* YesNo(bool yes) { return yes ? "yes" : "no"; }
 BatchSession::BatchSession(std::ostream& out, std::string file)
     : out_(out), platform_(out) {
   main_ = std::make_unique<MainWindow>(platform_, *this, ConfigurationFilePath().string(),
-                                       HelpFilePath(), std::move(file));
+                                       HelpFilePath(), std::move(file),
+                                       StateDirectory().string());
 }
 
 const std::unordered_map<std::string, BatchSession::Action>& BatchSession::Actions() {
