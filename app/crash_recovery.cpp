@@ -80,7 +80,9 @@ void CrashRecovery::Tick(int slot, const DocumentWindow* doc) {
 
 void CrashRecovery::Write(int slot, Watch& watch) {
   std::error_code ec;
-  std::filesystem::create_directories(directory_, ec);
+  // The texts are the user's own: the directory keeps others out.
+  if (std::filesystem::create_directories(directory_, ec))
+    std::filesystem::permissions(directory_, std::filesystem::perms::owner_all, ec);
   const std::unique_ptr<FileWriter> file = files_.OpenForReplacing(FileOf(slot).string());
   // A failure is tried again at the next tick; typing never waits for it.
   if (file && file->Write(watch.seen) && file->Commit()) {

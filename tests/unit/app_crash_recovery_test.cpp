@@ -46,6 +46,8 @@ TEST(CrashRecoveryTest, WritesAfterAPauseAndForgetsSavedDocuments) {
   EXPECT_TRUE(recovery.Leftovers().empty());
   for (int tick = 0; tick < 21; ++tick) recovery.Tick(0, &doc);
   ASSERT_EQ(recovery.Leftovers().size(), 1u);
+  EXPECT_EQ(std::filesystem::status(dir.Path("state")).permissions(),
+            std::filesystem::perms::owner_all);
   EXPECT_EQ(recovery.Read(recovery.Leftovers()[0])->text, doc.Text());
 
   doc.ClearModified();
