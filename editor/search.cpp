@@ -118,11 +118,18 @@ Replacements ReplaceOccurrences(std::string_view text, std::size_t from, const L
   return r;
 }
 
+// The replacement as it may enter the text: a dialog field ends at its first
+// NUL, and the text never holds one.
+std::string_view ReplacementOf(const SearchRecord& record) {
+  const std::string_view text = record.replace_text;
+  return text.substr(0, text.find('\0'));
+}
+
 // Replace all without questions, built in one pass and shown with one
 // repaint, ending as replacing one occurrence after the other would.
 void ReplaceAllAtOnce(DocumentWindow& doc, const SearchRecord& record) {
   const LineMatcher matcher(record.search_text, SensitivityOf(record));
-  const Replacements r = ReplaceOccurrences(doc.Text(), doc.SelEnd(), matcher, record.replace_text);
+  const Replacements r = ReplaceOccurrences(doc.Text(), doc.SelEnd(), matcher, ReplacementOf(record));
   if (r.found == 0) return;
   for (int i = 0; i < r.refused; ++i) doc.platform().Beep();
   const auto start = static_cast<std::uint16_t>(r.sel_start);
@@ -149,7 +156,7 @@ Step HandleOccurrence(DocumentWindow& doc, const SearchRecord& record) {
     if (answer == MessageAnswer::Cancel) return Step::Stop;
     if (answer != MessageAnswer::Yes) return Step::Continue;
   }
-  doc.InsertText(record.replace_text);
+  doc.InsertText(ReplacementOf(record));
   return Step::Continue;
 }
 

@@ -39,6 +39,7 @@ constexpr auto kShapes = std::to_array<Shape>({
     {"clock", "DATE TIME"},
     {"resize", "N N"},
     {"clipboard", "\"TEXT\""},
+    {"write", "\"PATH\" \"TEXT\""},
     {"quit", ""},
     {"print",
      "text|selection|caption|modified|style|status|position|recent|menu|slots|bar|"
@@ -103,7 +104,11 @@ class LineReader {
 
   std::vector<Argument> Tokens() {
     std::vector<Argument> out;
-    while (SkipBlanks()) out.push_back(NextToken());
+    while (SkipBlanks()) {
+      out.push_back(NextToken());
+      // `write` puts its text in a file as UTF-8, so it needs no cp1250 form.
+      if (out.size() == 1) raw_text_ = out[0].text == "write";
+    }
     return out;
   }
 
@@ -121,7 +126,7 @@ class LineReader {
     Argument arg;
     if (line_[pos_] == '"') {
       arg.kind = ArgumentKind::Text;
-      arg.text = QuotedText();
+      arg.text = QuotedText(arg.bytes);
       return arg;
     }
     std::size_t start = pos_;
@@ -152,7 +157,8 @@ class LineReader {
     if (!AtTokenEnd()) {
       if (!value.empty()) Fail("unexpected '\"' in " + arg.text);
       s.kind = SettingKind::Text;
-      s.text = QuotedText();
+      std::string bytes;
+      s.text = QuotedText(bytes);
       return arg;
     }
     SettingValue(s, value, arg.text);
@@ -177,21 +183,24 @@ class LineReader {
     }
   }
 
-  // A quoted text from the opening quote at pos_, as cp1250 bytes.
-  std::string QuotedText() {
+  // A quoted text from the opening quote at pos_, as cp1250 bytes; `bytes`
+  // gets it with the characters left in UTF-8.
+  std::string QuotedText(std::string& bytes) {
     std::string out;
     ++pos_;
     while (pos_ < line_.size() && line_[pos_] != '"') {
       if (line_[pos_] == '\\') {
         out += Escape();
+        bytes += out.back();
       } else {
         std::size_t at = pos_;
         auto cp = DecodeUtf8(line_, pos_);
         if (!cp) Fail("malformed UTF-8 in text");
+        const std::string_view utf8 = line_.substr(at, pos_ - at);
+        bytes += utf8;
         auto byte = UnicodeToCp1250(*cp);
-        if (!byte)
-          Fail("character " + std::string(line_.substr(at, pos_ - at)) + " has no cp1250 form");
-        out += static_cast<char>(*byte);
+        if (!byte && !raw_text_) Fail("character " + std::string(utf8) + " has no cp1250 form");
+        out += static_cast<char>(byte.value_or('?'));
       }
     }
     if (pos_ == line_.size()) Fail("text without its closing '\"'");
@@ -216,6 +225,7 @@ class LineReader {
 
   std::string_view line_;
   int number_;
+  bool raw_text_ = false;
   std::size_t pos_ = 0;
 };
 

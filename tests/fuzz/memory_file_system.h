@@ -23,7 +23,8 @@ class MemoryFileSystem : public FileSystem {
     if (it == files.end()) return nullptr;
     return std::make_unique<Reader>(it->second);
   }
-  std::unique_ptr<FileWriter> OpenForReplacing(std::string_view path) override {
+  std::unique_ptr<FileWriter> OpenForReplacing(std::string_view path,
+                                               std::string_view /*mode_from*/) override {
     return std::make_unique<Writer>(files, std::string(path));
   }
 
