@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include <optional>
 #include <string>
 
 #include "app/configuration_format.h"
@@ -12,6 +13,8 @@
 #include "frontends/batch/batch_script.h"
 #include "tests/fuzz/memory_file_system.h"
 #include "tests/unit/fake_platform.h"
+#include "tests/unit/memory_image_bytes.h"
+#include "tools/image_header.h"
 
 namespace vix::fuzz {
 
@@ -78,6 +81,43 @@ void FuzzScript(std::string_view script) {
   try {
     ParseScript(script);
   } catch (const ScriptError&) {
+  }
+}
+
+namespace {
+
+// Picture bytes that abort when a walk reads backwards (it might never end)
+// or further than it may.
+class WatchedImageBytes : public ImageBytes {
+ public:
+  WatchedImageBytes(std::string_view bytes, std::uint64_t limit) : bytes_(bytes), limit_(limit) {}
+
+  std::size_t ReadAt(std::uint64_t offset, char* buffer, std::size_t size) override {
+    if (next_ && offset < *next_) std::abort();
+    if (offset + size > limit_) std::abort();
+    next_ = offset + 1;
+    return bytes_.ReadAt(offset, buffer, size);
+  }
+
+ private:
+  test::MemoryImageBytes bytes_;
+  std::uint64_t limit_;
+  std::optional<std::uint64_t> next_;
+};
+
+}  // namespace
+
+void FuzzImageHeader(std::string_view bytes) {
+  struct Walk {
+    ImageFormat format;
+    std::uint64_t read_limit;
+  };
+  // The last JPEG marker read lies at offset 9997, read ten bytes at a time.
+  for (const Walk walk : {Walk{ImageFormat::Gif, UINT64_MAX}, Walk{ImageFormat::Jpeg, 10007}}) {
+    WatchedImageBytes source(bytes, walk.read_limit);
+    const ImageInfo info = ReadImageInfo(walk.format, source, bytes.size());
+    if (info.file_size != bytes.size() || info.colour_text.size() > 15) std::abort();
+    if (FormatImageInfoLine(info).empty() != bytes.empty()) std::abort();
   }
 }
 

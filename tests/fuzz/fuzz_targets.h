@@ -15,5 +15,9 @@ void FuzzConfiguration(std::string_view bytes);
 void FuzzDocumentLoad(std::string_view bytes);
 // Parses a batch script; a script error is an answer, anything else a fault.
 void FuzzScript(std::string_view script);
+// Reads the bytes as a GIF and as a JPEG header: each walk must read only
+// forward, the JPEG walk only within its first 10,000 bytes, and what it
+// finds must make an information line.
+void FuzzImageHeader(std::string_view bytes);
 
 }  // namespace vix::fuzz
