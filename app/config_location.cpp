@@ -27,6 +27,12 @@ std::filesystem::path ConfigurationDirectory() {
   return base / "vix";
 }
 
+std::filesystem::path StateDirectory() {
+  std::filesystem::path base = AbsoluteFromEnvironment("XDG_STATE_HOME");
+  if (base.empty()) base = HomeDirectory() / ".local" / "state";
+  return base / "vix";
+}
+
 std::filesystem::path ConfigurationFilePath() { return ConfigurationDirectory() / "vix.dsk"; }
 
 }  // namespace vix

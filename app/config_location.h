@@ -11,6 +11,11 @@ std::filesystem::path ConfigurationDirectory();
 // vix.dsk in the settings directory.
 std::filesystem::path ConfigurationFilePath();
 
+// Where the program keeps state between runs (unsaved texts after a crash):
+// $XDG_STATE_HOME/vix when that is an absolute path, otherwise
+// ~/.local/state/vix. Not created here.
+std::filesystem::path StateDirectory();
+
 // The user's home directory ($HOME), or the root when it is not known.
 std::filesystem::path HomeDirectory();
 

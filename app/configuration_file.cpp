@@ -34,7 +34,14 @@ void ConfigurationFile::ShowReadError(const char* text) {
 
 ConfigurationData ConfigurationFile::Read() {
   const std::unique_ptr<FileReader> reader = platform_.Files().OpenForReading(path_.string());
-  if (!reader) return ConfigurationData{};
+  if (!reader) {
+    // No file means the defaults; a FIFO, device or directory in its place
+    // is said at once (it is never opened, so it cannot block the start).
+    const FileKind kind = platform_.Files().Stat(path_.string()).kind;
+    if (kind == FileKind::Directory || kind == FileKind::Other)
+      ShowReadError(kReadMessages[static_cast<int>(ConfigurationReadStatus::kShortHeader)]);
+    return ConfigurationData{};
+  }
   ReaderStream in(*reader);
   try {
     // No valid file is longer, so a stray large file costs nothing.

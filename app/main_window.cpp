@@ -15,7 +15,8 @@
 namespace vix {
 
 MainWindow::MainWindow(Platform& platform, FrameView& frame, std::string config_path,
-                       std::string help_file, std::string program_file)
+                       std::string help_file, std::string program_file,
+                       std::string recovery_directory)
     : platform_(platform),
       frame_(frame),
       config_path_(std::move(config_path)),
@@ -34,6 +35,7 @@ MainWindow::MainWindow(Platform& platform, FrameView& frame, std::string config_
   BuildMainCommands();
   BuildDocumentCommands();
   RegisterHubCommands();
+  if (!recovery_directory.empty()) recovery_.emplace(platform_.Files(), recovery_directory);
 }
 
 MainWindow::~MainWindow() = default;
@@ -43,6 +45,36 @@ void MainWindow::Start() {
   SetDocumentCommands(false);
   documents_.RestoreDesktop(config_.desktop);
   config_.desktop.clear();
+}
+
+void MainWindow::OfferRecoveredTexts() {
+  if (!recovery_) return;
+  for (const std::filesystem::path& file : recovery_->Leftovers()) {
+    const std::optional<RecoveredText> recovered = recovery_->Read(file);
+    std::error_code ec;
+    if (!recovered) continue;  // not ours to judge or remove
+    const std::string shown = recovered->name.empty() ? kUntitledCaption : recovered->name;
+    if (platform_.ShowMessage(MessageIcon::Question, MessageButtons::YesNo, "Vix",
+                              "Obnovit neuložené změny souboru " + shown + "?") ==
+        MessageAnswer::Yes) {
+      DocumentWindow* doc = documents_.CheckLimit()
+                                ? (recovered->name.empty()
+                                       ? documents_.CreateUntitled()
+                                       : documents_.OpenDocumentFile(recovered->name))
+                                : nullptr;
+      // Kept for the next start when no window could take it.
+      if (!doc) continue;
+      doc->ReplaceText(recovered->text, 0, 0);
+      doc->SetStyle(recovered->style);
+    }
+    std::filesystem::remove(file, ec);
+  }
+}
+
+void MainWindow::KeepUnsavedTexts() {
+  if (!recovery_) return;
+  for (int slot = 0; slot < DocumentTable::kSlots; ++slot)
+    recovery_->Tick(slot, documents_.Document(slot));
 }
 
 void MainWindow::LoadConfiguration() {
@@ -91,10 +123,23 @@ void MainWindow::SetFocusSlot(int slot) {
   if (window_closing_) return;
   focus_history_.Focused(slot);
   const int old = documents_.ActiveDocument();
-  if (old == slot) return;
-  if (TextView* v = View(old)) v->SetFocus(false);
-  documents_.SetFocusSlot(slot);
-  if (TextView* v = View(slot)) v->SetFocus(true);
+  if (old != slot) {
+    if (TextView* v = View(old)) v->SetFocus(false);
+    documents_.SetFocusSlot(slot);
+    if (TextView* v = View(slot)) v->SetFocus(true);
+  }
+  // Also when the focus comes back to the same window: the user may have
+  // changed its file in another program meanwhile.
+  CatchUpWithDisk(slot);
+}
+
+void MainWindow::CatchUpWithDisk(int slot) {
+  DocumentWindow* doc = documents_.Document(slot);
+  // The question asked moves the focus away and back; that must not ask again.
+  if (!doc || checking_disk_) return;
+  checking_disk_ = true;
+  files_.ReloadIfChanged(*doc);
+  checking_disk_ = false;
 }
 
 TextView* MainWindow::View(int slot) const {
@@ -170,6 +215,7 @@ void MainWindow::DocumentWindowCreated(int slot, DocumentWindow& doc,
 }
 
 void MainWindow::DocumentWindowDestroyed(int slot, DocumentWindow& doc) {
+  if (recovery_) recovery_->Forget(slot);
   const int focus = documents_.ActiveDocument();
   if (focus == slot) documents_.SetFocusSlot(DocumentTable::kNoDocument);
   const int next = focus_history_.Closed(slot);

@@ -9,6 +9,7 @@
 
 #include "app/command_states.h"
 #include "app/configuration_data.h"
+#include "app/crash_recovery.h"
 #include "app/document_table.h"
 #include "app/focus_history.h"
 #include "app/frame_view.h"
@@ -46,9 +47,11 @@ class MainWindow : public HubHost, public DocumentTableHost {
  public:
   // `help_file` is the help viewer's file ("" when there is none);
   // `program_file` the file named on the command line ("" for none), opened
-  // at the first tick.
+  // at the first tick; `recovery_directory` keeps unsaved texts for after a
+  // crash ("" for none: nothing is kept or offered).
   MainWindow(Platform& platform, FrameView& frame, std::string config_path,
-             std::string help_file, std::string program_file);
+             std::string help_file, std::string program_file,
+             std::string recovery_directory = {});
   ~MainWindow() override;
 
   // Reads the configuration and shows the About box, then greys the document
@@ -72,6 +75,12 @@ class MainWindow : public HubHost, public DocumentTableHost {
   // window picks the next one (FocusHistory) and activates it through the
   // FrameView.
   void SetFocusSlot(int slot);
+  // A document that gets the focus catches up with its file on disk.
+  void CatchUpWithDisk(int slot);
+  // At the first tick: offers each unsaved text an earlier run left behind;
+  // a Yes opens it as a changed document under its file's name.
+  void OfferRecoveredTexts();
+  void KeepUnsavedTexts();
 
   // Keyboard and mouse input for the document window with the focus.
   void KeyDown(EditKey key);
@@ -199,6 +208,7 @@ class MainWindow : public HubHost, public DocumentTableHost {
   RecentFiles recent_;
   DocumentFiles files_;
   DocumentTable documents_;
+  std::optional<CrashRecovery> recovery_;
   FocusHistory focus_history_;
   CommandHub hub_;
   // The view and input handling of one open document.
@@ -228,6 +238,7 @@ class MainWindow : public HubHost, public DocumentTableHost {
   StatusLineState status_state_;
   bool window_bar_dirty_ = true;
   bool window_closing_ = false;
+  bool checking_disk_ = false;
   bool tools_greyed_ = false;
   // What the status line shows, to rewrite it only on change.
   int shown_kb_ = -1;

@@ -13,6 +13,7 @@
 #include "platform/command_ids.h"
 #include "platform/platform.h"
 #include "resources/tag_popup_menus.h"
+#include "tools/launcher_table.h"
 
 namespace vix {
 namespace {
@@ -189,13 +190,12 @@ void MainWindow::NextWindow() {
 void MainWindow::ShowDocumentation() {
   // The documentation lies beside the help file; the launcher maps the
   // Windows program name to the desktop's text viewer.
-  std::string path = help_file_.empty()
+  const std::string path = help_file_.empty()
                          ? std::string(kDocumentationFile)
                          : help_file_.substr(0, help_file_.rfind('/') + 1) + kDocumentationFile;
-  if (path.find(' ') != std::string::npos) path = "\"" + path + "\"";
   std::error_code ec;
   const std::string cwd = std::filesystem::current_path(ec).string();
-  if (!platform_.Launch("NOTEPAD.EXE " + path, cwd))
+  if (!platform_.Launch("NOTEPAD.EXE " + QuoteLaunchWord(path), cwd))
     platform_.ShowMessage(MessageIcon::Exclamation, MessageButtons::Ok, "Vix - Chyba",
                           "Nepodařilo se spustit NOTEPAD.EXE");
 }

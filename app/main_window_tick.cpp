@@ -15,8 +15,12 @@ constexpr std::uint8_t kTipHoldTicks = 60;
 }  // namespace
 
 void MainWindow::Tick() {
-  if (++tick_count_ == 1 && !program_file_.empty()) documents_.OpenDocumentFile(program_file_);
+  if (++tick_count_ == 1) {
+    if (!program_file_.empty()) documents_.OpenDocumentFile(program_file_);
+    OfferRecoveredTexts();
+  }
   UpdateWindowBar();
+  KeepUnsavedTexts();
   if (TextView* view = ActiveView()) view->CaretBlinkTick();
   UpdateCommandStates();
   if (tick_count_ == kTipTick) ShowTip();

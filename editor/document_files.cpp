@@ -24,6 +24,13 @@ constexpr std::size_t kEncodingScanBytes = 4 * kMaxTextLength;
 constexpr std::size_t kDosReadPiece = 1024;
 constexpr std::size_t kUnixReadPiece = 1000;
 constexpr std::size_t kWritePiece = 1024;
+// Reading stops here: a byte beyond it could only find room in the text if
+// most bytes before it had given no character at all (NUL bytes, stray CRs).
+// A UTF-8 character takes up to four bytes.
+constexpr std::uintmax_t ReadBound(TextEncoding encoding) {
+  return (encoding == TextEncoding::Utf8 ? 8u : 2u) * kMaxTextLength;
+}
+constexpr const char* kQuestionCaption = "Vix";
 // A piece keeps at least this much when its trailing line ends are dropped.
 constexpr std::size_t kKeptUnixTail = 5;
 const std::u32string kEightSpaces(8, U' ');
@@ -34,6 +41,32 @@ void ShowMessage(Platform& platform, std::string_view caption, const std::string
 
 void ShowIncompleteLoad(Platform& platform, const std::string& name) {
   ShowMessage(platform, kOpenCaption, "Soubor " + name + " se nepodařilo otevřít celý.");
+}
+
+void ShowWriteError(Platform& platform) {
+  ShowMessage(platform, kWriteErrorCaption,
+              "Soubor se nepodařilo uložit celý. Uzavřete nepotřebné soubory nebo se pokuste "
+              "soubor zkrátit.");
+}
+
+bool AskYesNo(Platform& platform, const std::string& text) {
+  return platform.ShowMessage(MessageIcon::Question, MessageButtons::YesNo, kQuestionCaption,
+                              text) == MessageAnswer::Yes;
+}
+
+// Copies `from` to `to` through a temporary file: the old `to` stays until
+// the copy is whole.
+bool CopyWhole(FileSystem& files, const std::string& from, const std::string& to) {
+  const std::unique_ptr<FileReader> reader = files.OpenForReading(from);
+  const std::unique_ptr<FileWriter> writer = reader ? files.OpenForReplacing(to, from) : nullptr;
+  if (!writer) return false;
+  std::string buffer(64 * 1024, '\0');
+  for (;;) {
+    const std::optional<std::size_t> got = reader->Read(buffer.data(), buffer.size());
+    if (!got) return false;
+    if (*got == 0) return writer->Commit();
+    if (!writer->Write(std::string_view(buffer.data(), *got))) return false;
+  }
 }
 
 // LF becomes CR LF; CR and NUL bytes are dropped.
@@ -190,6 +223,7 @@ void DocumentFiles::ReadFile(DocumentWindow& doc) {
   const FileInfo info = files.Stat(name);
   if (info.kind == FileKind::Missing) {
     doc.SetUntitled(false);  // the first save creates the file under this name
+    doc.Disk() = {false, info};
     return;
   }
   // The head is read on its own: the stream cannot go back to the start.
@@ -215,10 +249,10 @@ void DocumentFiles::ReadFile(DocumentWindow& doc) {
     head.erase(0, kUtf8ByteOrderMark.size());
     size -= kUtf8ByteOrderMark.size();
   }
-  if (DetectLineEndStyle(head) == LineEndStyle::Dos)
-    ReadDosFile(doc, in, size);
-  else
-    ReadUnixFile(doc, in, size);
+  const bool complete = DetectLineEndStyle(head) == LineEndStyle::Dos
+                            ? ReadDosFile(doc, in, size)
+                            : ReadUnixFile(doc, in, size);
+  doc.Disk() = {!complete, info};
   doc.SetTopLine(0);
 }
 
@@ -230,9 +264,12 @@ DocumentFiles::Appended DocumentFiles::AppendPieces(Platform& platform, std::u32
   std::string piece(piece_size, '\0');
   std::string carried;  // the start of a UTF-8 sequence the last piece cut
   std::uintmax_t done = 0;
+  bool whole = true;
   while (in.read(piece.data(), static_cast<std::streamsize>(piece_size)).gcount() > 0) {
     const std::size_t got = static_cast<std::size_t>(in.gcount());
     done += got;
+    // NUL bytes never reach the text: the file holds more than is shown.
+    if (std::string_view(piece.data(), got).find('\0') != std::string_view::npos) whole = false;
     const bool last = in.peek() == std::char_traits<char>::eof();
     std::string bytes = carried + piece.substr(0, got);
     carried.clear();
@@ -244,17 +281,18 @@ DocumentFiles::Appended DocumentFiles::AppendPieces(Platform& platform, std::u32
     const std::u32string characters = DecodeText(converted, {encoding, false});
     if (text.size() + characters.size() > kMaxTextLength) {
       platform.Beep();  // as the document refuses an insertion past its limit
-      result.refused = true;
       return result;
     }
     text += characters;
     result.kept_bytes += converted.size();
     ShowProgress(done, size);
+    if (!last && done >= ReadBound(encoding)) return result;
   }
+  result.whole = whole && !in.bad();
   return result;
 }
 
-void DocumentFiles::ReadDosFile(DocumentWindow& doc, std::istream& in, std::uintmax_t size) {
+bool DocumentFiles::ReadDosFile(DocumentWindow& doc, std::istream& in, std::uintmax_t size) {
   std::u32string text;
   // Each piece ends at its first NUL.
   const Appended appended =
@@ -262,7 +300,7 @@ void DocumentFiles::ReadDosFile(DocumentWindow& doc, std::istream& in, std::uint
                    [](std::string_view bytes, bool) {
                      return std::string(bytes.substr(0, bytes.find('\0')));
                    });
-  const bool cut = appended.refused || size > appended.kept_bytes + 2u;
+  const bool cut = !appended.whole || size > appended.kept_bytes + 2u;
   const TabExpansion tabs = ExpandTabs(text);
   const auto caret = static_cast<std::uint16_t>(tabs.caret);
   doc.BeginEdit();  // the view hears of the new text once
@@ -277,25 +315,27 @@ void DocumentFiles::ReadDosFile(DocumentWindow& doc, std::istream& in, std::uint
   doc.EndEdit();
   if (cut) ShowIncompleteLoad(doc.platform(), doc.FileName());
   if (tabs.first_left) doc.platform().Beep();  // the first tab that did not fit
+  return !cut;
 }
 
-void DocumentFiles::ReadUnixFile(DocumentWindow& doc, std::istream& in, std::uintmax_t size) {
+bool DocumentFiles::ReadUnixFile(DocumentWindow& doc, std::istream& in, std::uintmax_t size) {
   std::u32string text;
-  const bool refused = AppendPieces(doc.platform(), text, in, kUnixReadPiece, size,
-                                    doc.Encoding().text,
-                                    [](std::string_view bytes, bool last) {
-                                      std::string converted = UnixToMemory(bytes);
-                                      if (last) DropTrailingLineEnds(converted);
-                                      return converted;
-                                    })
-                           .refused;
+  const bool complete = AppendPieces(doc.platform(), text, in, kUnixReadPiece, size,
+                                     doc.Encoding().text,
+                                     [](std::string_view bytes, bool last) {
+                                       std::string converted = UnixToMemory(bytes);
+                                       if (last) DropTrailingLineEnds(converted);
+                                       return converted;
+                                     })
+                            .whole;
   doc.BeginEdit();
   doc.ReplaceText(text, 0, 0);
   doc.SetUntitled(false);
   doc.ClearModified();
   doc.SetStyle(LineEndStyle::Unix);
   doc.EndEdit();
-  if (refused) ShowIncompleteLoad(doc.platform(), doc.FileName());
+  if (!complete) ShowIncompleteLoad(doc.platform(), doc.FileName());
+  return complete;
 }
 
 bool DocumentFiles::WriteFile(DocumentWindow& doc) {
@@ -316,20 +356,56 @@ bool DocumentFiles::WriteFile(DocumentWindow& doc) {
   }
   if (ok && unix_style && NeedsFinalLf(text)) ok = file->Write("\n");
   if (!ok || !file->Commit()) {
-    ShowMessage(doc.platform(), kWriteErrorCaption,
-                "Soubor se nepodařilo uložit celý. Uzavřete nepotřebné soubory nebo se pokuste "
-                "soubor zkrátit.");
+    ShowWriteError(doc.platform());
     return false;
   }
   doc.SetUntitled(false);
   doc.ClearModified();
+  doc.Disk() = {false, doc.platform().Files().Stat(doc.FileName())};
   return true;
 }
 
 bool DocumentFiles::Save(DocumentWindow& doc) {
   if (doc.IsUntitled() || doc.FileName().empty()) return SaveAs(doc);
-  MakeBackup(doc.FileName());
+  if (ChangedOnDisk(doc) &&
+      !AskYesNo(doc.platform(),
+                "Soubor " + doc.FileName() + " byl mezitím změněn jiným programem. Přepsat?"))
+    return false;
+  if (doc.Disk().incomplete &&
+      !AskYesNo(doc.platform(), "Soubor " + doc.FileName() +
+                                    " nebyl otevřen celý, uložením se zkrátí. Přesto přepsat?"))
+    return SaveAs(doc);
+  MakeBackup(doc.platform().Files(), doc.FileName());
   return WriteFile(doc);
+}
+
+void DocumentFiles::ReloadIfChanged(DocumentWindow& doc) {
+  if (doc.IsUntitled() || !ChangedOnDisk(doc)) return;
+  const FileInfo now = doc.platform().Files().Stat(doc.FileName());
+  // A file gone or no longer readable is left to the next save's question.
+  if (now.kind != FileKind::Regular) return;
+  std::optional<FileInfo>& declined = doc.Disk().declined;
+  if (declined && declined->SameStamp(now)) return;
+  if (doc.IsModified() &&
+      !AskYesNo(doc.platform(), "Soubor " + doc.FileName() +
+                                    " byl mezitím změněn jiným programem. Načíst jej znovu a "
+                                    "zahodit provedené změny?")) {
+    declined = now;
+    return;
+  }
+  const std::uint16_t line = doc.GetLineFromPos(doc.SelStart());
+  ReadFile(doc);
+  const std::uint16_t last =
+      static_cast<std::uint16_t>(std::max(doc.GetLineCount(), std::uint16_t{1}) - 1);
+  const std::uint16_t pos = doc.GetLineStart(std::min(line, last));
+  doc.SetSelection(pos, pos);
+  doc.ScrollCaretIntoView();
+}
+
+bool DocumentFiles::ChangedOnDisk(const DocumentWindow& doc) const {
+  const std::optional<FileInfo>& stamp = doc.Disk().stamp;
+  return stamp && !doc.FileName().empty() &&
+         !doc.platform().Files().Stat(doc.FileName()).SameStamp(*stamp);
 }
 
 bool DocumentFiles::SaveAs(DocumentWindow& doc) {
@@ -350,6 +426,12 @@ bool DocumentFiles::SaveAsStyle(DocumentWindow& doc, LineEndStyle style) {
 }
 
 bool DocumentFiles::ConfirmOverwrite(Platform& platform, const std::string& name) const {
+  // A FIFO, device or directory is never replaced; say so before asking.
+  const FileKind kind = platform.Files().Stat(name).kind;
+  if (kind != FileKind::Missing && kind != FileKind::Regular) {
+    ShowWriteError(platform);
+    return false;
+  }
   std::error_code ec;
   if (fs::exists(fs::symlink_status(name, ec))) {
     const MessageAnswer answer =
@@ -357,19 +439,17 @@ bool DocumentFiles::ConfirmOverwrite(Platform& platform, const std::string& name
                              "Soubor existuje. Zaměnit?");
     if (answer != MessageAnswer::Yes) return false;
   }
-  MakeBackup(name);
+  MakeBackup(platform.Files(), name);
   return true;
 }
 
-void DocumentFiles::MakeBackup(const std::string& name) const {
+void DocumentFiles::MakeBackup(FileSystem& files, const std::string& name) const {
   if (!settings_.backup_files || IsBackupName(name)) return;
-  std::error_code ec;
-  if (!fs::is_regular_file(name, ec)) return;
-  const std::string backup = BackupName(name);
+  if (files.Stat(name).kind != FileKind::Regular) return;
   // A copy, not a rename: the file itself stays in place (a link stays a
-  // link) until the atomic write replaces its content.
-  fs::remove(backup, ec);
-  fs::copy_file(name, backup, ec);
+  // link) until the atomic write replaces its content; the old backup
+  // stays until the new one is whole.
+  CopyWhole(files, name, BackupName(name));
 }
 
 bool DocumentFiles::ConfirmClose(DocumentWindow& doc) {

@@ -9,6 +9,7 @@
 
 namespace vix {
 
+class FileSystem;
 class Platform;
 class StatusReport;
 struct AppSettings;
@@ -36,7 +37,9 @@ class DocumentFiles {
   // written whole. A failure is reported and leaves the document modified.
   bool WriteFile(DocumentWindow& doc);
 
-  // Ctrl+S (24333); an untitled document asks for a name.
+  // Ctrl+S (24333); an untitled document asks for a name. Asks before it
+  // overwrites a file another program changed, or one the document does not
+  // hold whole (No there leads to Save As).
   bool Save(DocumentWindow& doc);
   // True when a name was chosen and the file written.
   bool SaveAs(DocumentWindow& doc);
@@ -44,10 +47,18 @@ class DocumentFiles {
   // keeps its old style when nothing was written.
   bool SaveAsStyle(DocumentWindow& doc, LineEndStyle style);
   // True when `name` may be written: it does not exist, or the user agreed.
+  // A FIFO, device or directory is refused with the write error at once.
   bool ConfirmOverwrite(Platform& platform, const std::string& name) const;
   // Keeps the old content of `name` as its ".bak" file when the option is on.
   // Failures are silent: a missing backup must not stop a save.
-  void MakeBackup(const std::string& name) const;
+  void MakeBackup(FileSystem& files, const std::string& name) const;
+  // When the document's file changed on disk since it was loaded or saved:
+  // reloads it, keeping the caret line, or asks first when the document
+  // has changes of its own (a No is not asked again for the same file).
+  void ReloadIfChanged(DocumentWindow& doc);
+  // True when the document's file differs from when it was last loaded or
+  // saved: another program wrote, created or removed it.
+  bool ChangedOnDisk(const DocumentWindow& doc) const;
   // True when the window may close: unchanged, saved, or the user said No.
   bool ConfirmClose(DocumentWindow& doc);
 
@@ -57,16 +68,19 @@ class DocumentFiles {
   // `text`. A piece never ends inside a UTF-8 sequence: an incomplete one
   // goes on with the next piece. Stops (with a beep) once a piece would
   // take the text past kMaxTextLength: that piece and the rest are left out.
+  // Not whole then, nor (without a beep) when reading stops short, a read
+  // fails or a NUL byte is left out.
   struct Appended {
-    bool refused = false;
+    bool whole = false;
     std::uintmax_t kept_bytes = 0;  // converted bytes that went in
   };
   using PieceConverter = std::function<std::string(std::string_view piece, bool last)>;
   Appended AppendPieces(Platform& platform, std::u32string& text, std::istream& in,
                         std::size_t piece_size, std::uintmax_t size, TextEncoding encoding,
                         const PieceConverter& convert);
-  void ReadDosFile(DocumentWindow& doc, std::istream& in, std::uintmax_t size);
-  void ReadUnixFile(DocumentWindow& doc, std::istream& in, std::uintmax_t size);
+  // Both return true when the document holds the whole file.
+  bool ReadDosFile(DocumentWindow& doc, std::istream& in, std::uintmax_t size);
+  bool ReadUnixFile(DocumentWindow& doc, std::istream& in, std::uintmax_t size);
   void ShowProgress(std::uintmax_t done, std::uintmax_t total);
 
   StatusReport& status_;

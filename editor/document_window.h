@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "editor/disk_state.h"
 #include "editor/document_observer.h"
 #include "editor/line_end_style.h"
 #include "editor/line_index.h"
@@ -122,6 +123,8 @@ class DocumentWindow {
   void SetTopLine(std::uint16_t line) { top_line_ = line; }
   int RegistrySlot() const { return registry_slot_; }
   void SetRegistrySlot(int slot) { registry_slot_ = slot; }
+  DiskState& Disk() { return disk_; }
+  const DiskState& Disk() const { return disk_; }
 
   // View requests, forwarded to the observer when there is one.
   void RepaintAll();
@@ -150,6 +153,7 @@ class DocumentWindow {
   std::uint16_t wrap_width_ = 80;
   const AppSettings* settings_ = nullptr;
   int registry_slot_ = -1;
+  DiskState disk_;
 
   // The edit in progress: its depth, where it started, and the span of
   // text it changed so far (unchanged head and tail lengths).

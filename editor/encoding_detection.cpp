@@ -21,10 +21,13 @@ bool EqualNoCase(std::string_view a, std::string_view b) {
 
 // Position of `lower_needle` in `text` at or after `from`, in any letter case.
 std::size_t FindNoCase(std::string_view text, std::string_view lower_needle, std::size_t from) {
-  const auto found = std::ranges::search(text.substr(std::min(from, text.size())), lower_needle,
-                                         [](char x, char y) { return LowerAscii(x) == y; });
-  return found.empty() ? std::string_view::npos
-                       : static_cast<std::size_t>(found.begin() - text.begin());
+  // Iterators rather than std::ranges::search: clang 14 (the fuzz build)
+  // cannot use libstdc++ 12's subrange.
+  const auto start = text.begin() + static_cast<std::ptrdiff_t>(std::min(from, text.size()));
+  const auto found = std::search(start, text.end(), lower_needle.begin(), lower_needle.end(),
+                                 [](char x, char y) { return LowerAscii(x) == y; });
+  return found == text.end() ? std::string_view::npos
+                             : static_cast<std::size_t>(found - text.begin());
 }
 
 std::size_t SkipBlanks(std::string_view text, std::size_t pos) {

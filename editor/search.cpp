@@ -115,12 +115,19 @@ Replacements ReplaceOccurrences(DocTextView text, std::size_t from, const LineMa
   return r;
 }
 
+// The replacement as it may enter the text: a dialog field ends at its first
+// NUL, and the text never holds one.
+std::string_view ReplacementOf(const SearchRecord& record) {
+  const std::string_view text = record.replace_text;
+  return text.substr(0, text.find('\0'));
+}
+
 // Replace all without questions, built in one pass and shown with one
 // repaint, ending as replacing one occurrence after the other would.
 void ReplaceAllAtOnce(DocumentWindow& doc, const SearchRecord& record) {
   const LineMatcher matcher(Cp1250Characters(record.search_text), SensitivityOf(record));
   const Replacements r = ReplaceOccurrences(doc.Characters(), doc.SelEnd(), matcher,
-                                            Cp1250Characters(record.replace_text));
+                                            Cp1250Characters(ReplacementOf(record)));
   if (r.found == 0) return;
   for (int i = 0; i < r.refused; ++i) doc.platform().Beep();
   const auto start = static_cast<std::uint16_t>(r.sel_start);
@@ -147,7 +154,7 @@ Step HandleOccurrence(DocumentWindow& doc, const SearchRecord& record) {
     if (answer == MessageAnswer::Cancel) return Step::Stop;
     if (answer != MessageAnswer::Yes) return Step::Continue;
   }
-  doc.InsertText(record.replace_text);
+  doc.InsertText(ReplacementOf(record));
   return Step::Continue;
 }
 

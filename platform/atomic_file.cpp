@@ -37,11 +37,22 @@ fs::path DirectoryOf(const fs::path& path) {
 void CopyAttributes(int fd, const std::string& from) {
   struct stat old_file {};
   if (::stat(from.c_str(), &old_file) != 0) return;
-  if (::fchown(fd, old_file.st_uid, old_file.st_gid) != 0) {
-    // Not permitted for other users' files; the group alone may still work.
-    [[maybe_unused]] int ignored = ::fchown(fd, static_cast<uid_t>(-1), old_file.st_gid);
+  mode_t mode = old_file.st_mode & 07777;
+  if (::fchown(fd, old_file.st_uid, old_file.st_gid) != 0 &&
+      ::fchown(fd, static_cast<uid_t>(-1), old_file.st_gid) != 0) {
+    // The file lands in the process's group: the old group's right to
+    // write must not pass to a group that never had it.
+    mode &= ~static_cast<mode_t>(S_IWGRP);
   }
-  ::fchmod(fd, old_file.st_mode & 07777);
+  ::fchmod(fd, mode);
+}
+
+// Only a regular file (or none yet) is replaced: a FIFO, device or
+// directory under the name stays what it is.
+bool MayReplace(const std::string& target) {
+  struct stat st {};
+  if (::stat(target.c_str(), &st) != 0) return errno == ENOENT;
+  return S_ISREG(st.st_mode) && ::access(target.c_str(), W_OK) == 0;
 }
 
 void SyncDirectory(const fs::path& dir) {
@@ -53,14 +64,16 @@ void SyncDirectory(const fs::path& dir) {
 
 }  // namespace
 
-AtomicFile::AtomicFile(std::string_view target) : target_(FollowLinks(fs::path(target)).string()) {}
+AtomicFile::AtomicFile(std::string_view target, std::string_view attributes_from)
+    : target_(FollowLinks(fs::path(target)).string()),
+      attributes_from_(attributes_from.empty() ? target_ : std::string(attributes_from)) {}
 
 AtomicFile::~AtomicFile() { Abandon(); }
 
 bool AtomicFile::Open() {
   // The rename needs only the directory's permission; a file the user may
   // not write must still not be replaced.
-  if (::access(target_.c_str(), F_OK) == 0 && ::access(target_.c_str(), W_OK) != 0) {
+  if (!MayReplace(target_)) {
     failed_ = true;
     return false;
   }
@@ -73,7 +86,7 @@ bool AtomicFile::Open() {
     fd_ = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (fd_ >= 0) {
       temp_ = name;
-      CopyAttributes(fd_, target_);
+      CopyAttributes(fd_, attributes_from_);
       return true;
     }
     if (errno != EEXIST) break;

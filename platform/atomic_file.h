@@ -15,7 +15,9 @@ namespace vix {
 // temporary file is removed when the write is abandoned.
 class AtomicFile : public FileWriter {
  public:
-  explicit AtomicFile(std::string_view target);
+  // `attributes_from`, when given, names the file whose owner, group and
+  // mode the new file takes instead of the target's.
+  explicit AtomicFile(std::string_view target, std::string_view attributes_from = {});
   ~AtomicFile() override;
   AtomicFile(const AtomicFile&) = delete;
   AtomicFile& operator=(const AtomicFile&) = delete;
@@ -32,6 +34,7 @@ class AtomicFile : public FileWriter {
   void Abandon();
 
   std::string target_;  // the file finally replaced, links followed
+  std::string attributes_from_;
   std::string temp_;
   int fd_ = -1;
   bool failed_ = false;

@@ -13,6 +13,13 @@ enum class FileKind { Missing, Regular, Directory, Other };
 struct FileInfo {
   FileKind kind = FileKind::Missing;
   std::uintmax_t size = 0;  // bytes; 0 for anything but a regular file
+  std::int64_t modified_ns = 0;  // last modification, ns since the epoch
+
+  // True when both describe the same content as far as size and time tell;
+  // another program's write changes at least one of them.
+  bool SameStamp(const FileInfo& other) const {
+    return kind == other.kind && size == other.size && modified_ns == other.modified_ns;
+  }
 };
 
 // A file opened for reading, read once from its start.
@@ -42,11 +49,17 @@ class FileSystem {
  public:
   virtual ~FileSystem() = default;
   virtual FileInfo Stat(std::string_view path) = 0;
-  // Nothing when the file cannot be opened.
+  // Nothing when the file cannot be opened or is no regular file (a FIFO,
+  // device or directory is never read). Reads never wait: a file that
+  // would block fails its read instead.
   virtual std::unique_ptr<FileReader> OpenForReading(std::string_view path) = 0;
   // Nothing when the replacement cannot be started: the directory refuses
-  // a new file, or the file exists and may not be written.
-  virtual std::unique_ptr<FileWriter> OpenForReplacing(std::string_view path) = 0;
+  // a new file, or the file exists and may not be written or is no regular
+  // file (a FIFO, device or directory is never replaced).
+  // The new file keeps the old one's mode, or takes that of `mode_from`
+  // when given (a backup keeps its document's mode).
+  virtual std::unique_ptr<FileWriter> OpenForReplacing(std::string_view path,
+                                                       std::string_view mode_from = {}) = 0;
 };
 
 }  // namespace vix

@@ -1,6 +1,7 @@
 #include "platform/posix_file_system.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -50,26 +51,39 @@ FileKind KindOf(fs::file_type type) {
   }
 }
 
+std::int64_t ModifiedNs(const struct stat& st) {
+  return static_cast<std::int64_t>(st.st_mtim.tv_sec) * 1'000'000'000 + st.st_mtim.tv_nsec;
+}
+
 class Posix : public FileSystem {
  public:
   FileInfo Stat(std::string_view path) override {
     std::error_code ec;
     const fs::path p(path);
     const FileKind kind = KindOf(fs::status(p, ec).type());
-    if (kind != FileKind::Regular) return {kind, 0};
-    const std::uintmax_t size = fs::file_size(p, ec);
+    if (kind != FileKind::Regular) return {kind, 0, 0};
+    struct stat st {};
     // A file whose size cannot be learnt is not read either.
-    return ec ? FileInfo{FileKind::Other, 0} : FileInfo{kind, size};
+    if (::stat(std::string(path).c_str(), &st) != 0) return {FileKind::Other, 0, 0};
+    return {kind, static_cast<std::uintmax_t>(st.st_size), ModifiedNs(st)};
   }
 
   std::unique_ptr<FileReader> OpenForReading(std::string_view path) override {
-    const int fd = ::open(std::string(path).c_str(), O_RDONLY | O_CLOEXEC);
+    // O_NONBLOCK: opening a FIFO must not wait for a writer, and a file that
+    // would block fails its read rather than hang the program.
+    const int fd = ::open(std::string(path).c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0) return nullptr;
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+      ::close(fd);
+      return nullptr;
+    }
     return std::make_unique<PosixFileReader>(fd);
   }
 
-  std::unique_ptr<FileWriter> OpenForReplacing(std::string_view path) override {
-    auto file = std::make_unique<AtomicFile>(path);
+  std::unique_ptr<FileWriter> OpenForReplacing(std::string_view path,
+                                               std::string_view mode_from) override {
+    auto file = std::make_unique<AtomicFile>(path, mode_from);
     if (!file->Open()) return nullptr;
     return file;
   }

@@ -105,6 +105,17 @@ bool EndsWith(std::string_view s, std::string_view tail) {
 
 }  // namespace
 
+std::string QuoteLaunchWord(std::string_view word) {
+  const auto plain = [](unsigned char c) {
+    return c < 0x80 && (std::isalnum(c) || std::string_view("/._-+,:@%=~").find(static_cast<char>(c)) !=
+                                                std::string_view::npos);
+  };
+  if (!word.empty() && std::all_of(word.begin(), word.end(), plain)) return std::string(word);
+  std::string quoted = "\"";
+  for (char c : word) quoted += c == '"' ? std::string("\"\"\"") : std::string(1, c);
+  return quoted + "\"";
+}
+
 std::string WindowsProgramKey(std::string_view program) {
   const std::size_t cut = program.find_last_of("\\/:");
   std::string key(cut == std::string_view::npos ? program : program.substr(cut + 1));

@@ -23,6 +23,12 @@ using ProgramInstalled = std::function<bool(std::string_view program)>;
 // ("C:\WINDOWS\NOTEPAD.EXE" -> "notepad").
 std::string WindowsProgramKey(std::string_view program);
 
+// A word as a command line holds it, so that the launcher's split gives it
+// back whole: a word of plain ASCII name characters stays as it is; any
+// other is put in double quotes, a quote inside it written as three (the
+// split takes blanks of every kind, also beyond ASCII, as separators).
+std::string QuoteLaunchWord(std::string_view word);
+
 // Maps a command line already split into words onto what runs here. A
 // Windows program of the table becomes its first stand-in found installed,
 // with the stand-in's fixed arguments before the line's own; a name not in

@@ -40,6 +40,7 @@ constexpr auto kShapes = std::to_array<Shape>({
     {"clock", "DATE TIME"},
     {"resize", "N N"},
     {"clipboard", "\"TEXT\""},
+    {"write", "\"PATH\" \"TEXT\""},
     {"quit", ""},
     {"print",
      "text|selection|caption|modified|style|encoding|status|position|recent|menu|slots|bar|"
@@ -122,7 +123,7 @@ class LineReader {
     Argument arg;
     if (line_[pos_] == '"') {
       arg.kind = ArgumentKind::Text;
-      arg.characters = QuotedText();
+      arg.characters = QuotedText(arg.bytes);
       arg.text = EncodeText(arg.characters, {});
       return arg;
     }
@@ -154,7 +155,8 @@ class LineReader {
     if (!AtTokenEnd()) {
       if (!value.empty()) Fail("unexpected '\"' in " + arg.text);
       s.kind = SettingKind::Text;
-      s.text = EncodeText(QuotedText(), {});
+      std::string bytes;
+      s.text = EncodeText(QuotedText(bytes), {});
       return arg;
     }
     SettingValue(s, value, arg.text);
@@ -179,16 +181,21 @@ class LineReader {
     }
   }
 
-  // A quoted text from the opening quote at pos_, as document characters.
-  std::u32string QuotedText() {
+  // A quoted text from the opening quote at pos_, as document characters;
+  // `bytes` gets it with the characters in UTF-8 and escapes as raw bytes.
+  std::u32string QuotedText(std::string& bytes) {
     std::u32string out;
     ++pos_;
     while (pos_ < line_.size() && line_[pos_] != '"') {
       if (line_[pos_] == '\\') {
-        out += Cp1250Character(static_cast<unsigned char>(Escape()));
+        const char byte = Escape();
+        bytes += byte;
+        out += Cp1250Character(static_cast<unsigned char>(byte));
       } else {
+        const std::size_t at = pos_;
         auto cp = DecodeUtf8(line_, pos_);
         if (!cp) Fail("malformed UTF-8 in text");
+        bytes += line_.substr(at, pos_ - at);
         out += *cp;
       }
     }

@@ -53,6 +53,7 @@ struct Argument {
   ArgumentKind kind = ArgumentKind::Word;
   std::string text;
   std::u32string characters;
+  std::string bytes;  // a quoted text with its characters in UTF-8
   long number = 0;
   DialogSetting setting;
 };
@@ -67,6 +68,7 @@ struct Directive {
   std::size_t Count() const { return arguments.size(); }
   const std::string& Text(std::size_t i) const { return arguments.at(i).text; }
   const std::u32string& Characters(std::size_t i) const { return arguments.at(i).characters; }
+  const std::string& Bytes(std::size_t i) const { return arguments.at(i).bytes; }
   long Number(std::size_t i) const { return arguments.at(i).number; }
   bool Is(std::size_t i, std::string_view word) const;
   // A quoted path converted to the UTF-8 the core holds paths in.

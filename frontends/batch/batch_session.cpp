@@ -31,6 +31,25 @@ const std::unordered_map<std::string, EditKey>& KeyNames() {
   return names;
 }
 
+// Replaces a file's bytes as another program would (no temporary file), and
+// moves its modification time a second past the previous one at least, so
+// that a change within the same tick of a coarse clock still shows.
+bool WriteAsAnotherProgram(const std::string& path, std::string_view bytes) {
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  const auto before = fs::last_write_time(path, ec);
+  const bool existed = !ec;
+  {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    if (!out.write(bytes.data(), static_cast<std::streamsize>(bytes.size())).flush()) return false;
+  }
+  if (!existed) return true;
+  const auto written = fs::last_write_time(path, ec);
+  if (!ec && written < before + std::chrono::seconds(1))
+    fs::last_write_time(path, before + std::chrono::seconds(1), ec);
+  return !ec;
+}
+
 bool HasWord(const Directive& d, std::size_t from, std::string_view word) {
   for (std::size_t i = from; i < d.Count(); ++i)
     if (d.Is(i, word)) return true;
@@ -45,7 +64,8 @@ const char* YesNo(bool yes) { return yes ? "yes" : "no"; }
 BatchSession::BatchSession(std::ostream& out, std::string file)
     : out_(out), platform_(out) {
   main_ = std::make_unique<MainWindow>(platform_, *this, ConfigurationFilePath().string(),
-                                       HelpFilePath(), std::move(file));
+                                       HelpFilePath(), std::move(file),
+                                       StateDirectory().string());
 }
 
 const std::unordered_map<std::string, BatchSession::Action>& BatchSession::Actions() {
@@ -68,6 +88,7 @@ const std::unordered_map<std::string, BatchSession::Action>& BatchSession::Actio
       {"clock", &BatchSession::Clock},
       {"resize", &BatchSession::Resize},
       {"clipboard", &BatchSession::Clipboard},
+      {"write", &BatchSession::Write},
       {"quit", &BatchSession::QuitDirective},
       {"print", &BatchSession::PrintDirective},
   };
@@ -268,6 +289,11 @@ void BatchSession::Resize(const Directive& d) {
 
 void BatchSession::Clipboard(const Directive& d) {
   platform_.SetClipboardText(DocumentCharactersToUtf8(d.Characters(0)));
+}
+
+void BatchSession::Write(const Directive& d) {
+  if (!WriteAsAnotherProgram(d.Path(0), d.Bytes(1)))
+    throw ScriptError(d.line, "cannot write " + d.Path(0));
 }
 
 void BatchSession::QuitDirective(const Directive&) { Quit(); }

@@ -60,6 +60,7 @@ class BatchSession : public FrameView {
   void Clock(const Directive& d);
   void Resize(const Directive& d);
   void Clipboard(const Directive& d);
+  void Write(const Directive& d);
   void QuitDirective(const Directive& d);
   void PrintDirective(const Directive& d);
   void Unsupported(const Directive& d);

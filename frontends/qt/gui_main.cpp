@@ -13,7 +13,7 @@ int RunGui(int argc, char** argv) {
   QApplication app(argc, argv);
   QtPlatform platform;
   MainFrame frame(platform, ConfigurationFilePath().string(), HelpFilePath(),
-                  argc >= 2 ? argv[1] : "");
+                  argc >= 2 ? argv[1] : "", StateDirectory().string());
   platform.SetOwner(&frame);
   MainWindow& main = frame.main();
   platform.SetDialogFieldHooks(

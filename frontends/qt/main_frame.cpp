@@ -58,12 +58,13 @@ QIcon ProgramIcon() {
 }  // namespace
 
 MainFrame::MainFrame(Platform& platform, std::string config_path, std::string help_file,
-                     std::string program_file)
+                     std::string program_file, std::string recovery_directory)
     : tip_(nullptr, Qt::ToolTip) {
   setWindowTitle(QStringLiteral("Vix"));
   setWindowIcon(ProgramIcon());
   main_ = std::make_unique<MainWindow>(platform, *this, std::move(config_path),
-                                       std::move(help_file), std::move(program_file));
+                                       std::move(help_file), std::move(program_file),
+                                       std::move(recovery_directory));
   main_->SetCaptionWidth(FurnitureCaptionWidth);
   BuildFurniture();
   BuildMenuBar();

@@ -34,8 +34,9 @@ class MainFrame : public QMainWindow,
                   public ToolbarHost {
   Q_OBJECT
  public:
+  // `recovery_directory` as for MainWindow.
   MainFrame(Platform& platform, std::string config_path, std::string help_file,
-            std::string program_file);
+            std::string program_file, std::string recovery_directory = {});
   ~MainFrame() override;
 
   // Reads the configuration, shows the About box, starts the timer.

@@ -1,9 +1,20 @@
 #include "tests/fuzz/fuzz_targets.h"
 
+#include <cstdint>
 #include <cstdlib>
+#include <optional>
+#include <string>
 
 #include "app/configuration_format.h"
+#include "dialogs/app_settings.h"
+#include "editor/document_files.h"
+#include "editor/document_window.h"
+#include "editor/status_report.h"
 #include "frontends/batch/batch_script.h"
+#include "tests/fuzz/memory_file_system.h"
+#include "tests/unit/fake_platform.h"
+#include "tests/unit/memory_image_bytes.h"
+#include "tools/image_header.h"
 
 namespace vix::fuzz {
 
@@ -16,10 +27,97 @@ void FuzzConfiguration(std::string_view bytes) {
   if (second.status != ConfigurationReadStatus::kOk || !(second.data == first.data)) std::abort();
 }
 
+namespace {
+
+class SilentStatus : public StatusReport {
+ public:
+  void ShowText(std::string_view) override {}
+  void ShowProgress(int) override {}
+};
+
+void Require(bool holds) {
+  if (!holds) std::abort();
+}
+
+// The contracts every operation keeps: the length limit, no NUL, no
+// selection end between the CR and the LF of a line break.
+void CheckContracts(const DocumentWindow& doc) {
+  const std::string text = doc.Text();
+  Require(text.size() <= kMaxTextLength);
+  Require(text.find('\0') == std::string::npos);
+  for (std::uint16_t pos : {doc.SelStart(), doc.SelEnd()})
+    Require(pos == 0 || pos >= text.size() || !(text[pos - 1] == '\r' && text[pos] == '\n'));
+  Require(doc.SelStart() <= doc.SelEnd());
+}
+
+std::string Load(test::FakePlatform& platform, DocumentFiles& files, const char* path) {
+  DocumentWindow doc(platform, path);
+  files.ReadFile(doc);
+  CheckContracts(doc);
+  files.WriteFile(doc);
+  return doc.Text();
+}
+
+}  // namespace
+
+void FuzzDocumentLoad(std::string_view bytes) {
+  MemoryFileSystem disk;
+  disk.files["/a.htm"] = std::string(bytes);
+  test::FakePlatform platform;
+  platform.file_system = &disk;
+  SilentStatus status;
+  AppSettings settings;
+  settings.backup_files = false;
+  DocumentFiles files(status, settings);
+  // The first saves may normalise: a cut file ends where it was cut, a DOS
+  // text with bare LFs reads back as UNIX, a UNIX file's short last piece
+  // keeps its line end. After that, saving and loading must be stable.
+  std::string text;
+  for (int save = 0; save < 3; ++save) text = Load(platform, files, "/a.htm");
+  Require(Load(platform, files, "/a.htm") == text);
+}
+
 void FuzzScript(std::string_view script) {
   try {
     ParseScript(script);
   } catch (const ScriptError&) {
+  }
+}
+
+namespace {
+
+// Picture bytes that abort when a walk reads backwards (it might never end)
+// or further than it may.
+class WatchedImageBytes : public ImageBytes {
+ public:
+  WatchedImageBytes(std::string_view bytes, std::uint64_t limit) : bytes_(bytes), limit_(limit) {}
+
+  std::size_t ReadAt(std::uint64_t offset, char* buffer, std::size_t size) override {
+    if (next_ && offset < *next_) std::abort();
+    if (offset + size > limit_) std::abort();
+    next_ = offset + 1;
+    return bytes_.ReadAt(offset, buffer, size);
+  }
+
+ private:
+  test::MemoryImageBytes bytes_;
+  std::uint64_t limit_;
+  std::optional<std::uint64_t> next_;
+};
+
+}  // namespace
+
+void FuzzImageHeader(std::string_view bytes) {
+  struct Walk {
+    ImageFormat format;
+    std::uint64_t read_limit;
+  };
+  // The last JPEG marker read lies at offset 9997, read ten bytes at a time.
+  for (const Walk walk : {Walk{ImageFormat::Gif, UINT64_MAX}, Walk{ImageFormat::Jpeg, 10007}}) {
+    WatchedImageBytes source(bytes, walk.read_limit);
+    const ImageInfo info = ReadImageInfo(walk.format, source, bytes.size());
+    if (info.file_size != bytes.size() || info.colour_text.size() > 15) std::abort();
+    if (FormatImageInfoLine(info).empty() != bytes.empty()) std::abort();
   }
 }
 

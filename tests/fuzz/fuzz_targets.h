@@ -10,7 +10,14 @@ namespace vix::fuzz {
 // Decodes a configuration file; a file that decodes is encoded and decoded
 // again and must give the same settings.
 void FuzzConfiguration(std::string_view bytes);
+// Loads a document file; the text must keep the model's contracts, and
+// after a few saves, saving and loading again must give the same text.
+void FuzzDocumentLoad(std::string_view bytes);
 // Parses a batch script; a script error is an answer, anything else a fault.
 void FuzzScript(std::string_view script);
+// Reads the bytes as a GIF and as a JPEG header: each walk must read only
+// forward, the JPEG walk only within its first 10,000 bytes, and what it
+// finds must make an information line.
+void FuzzImageHeader(std::string_view bytes);
 
 }  // namespace vix::fuzz

@@ -15,6 +15,7 @@
 #include "editor/codepage.h"
 #include "frontends/qt/desktop_association.h"
 #include "frontends/qt/program_launch.h"
+#include "tools/launcher_table.h"
 #include "tests/qt/qt_app.h"
 #include "tests/unit/temp_dir.h"
 
@@ -82,6 +83,17 @@ TEST(ProgramLaunch, QuotesGroupWordsAndShellSignsStayArguments) {
   ASSERT_TRUE(plan);
   EXPECT_EQ(plan->program, "vix-no-such-program");
   EXPECT_EQ(plan->arguments, (std::vector<std::string>{"a b.htm", ";", "rm", "-rf", "x"}));
+}
+
+// Whatever a path holds, the launcher's split gives it back as one word.
+TEST(ProgramLaunch, AQuotedWordComesBackWhole) {
+  for (const std::string word : {"/doc/vix_doc.txt", "/a b/doc.txt", "/a\tb/doc.txt",
+                                 "/a\"b\"/doc.txt", "/a\u00A0b/doc.txt", "/a\"\"\" b/c\"",
+                                 "/žlutý kůň/doc.txt", "'it''s'"}) {
+    auto plan = PlanLaunch("vix-no-such-program " + QuoteLaunchWord(word));
+    ASSERT_TRUE(plan) << word;
+    EXPECT_EQ(plan->arguments, std::vector<std::string>{word}) << word;
+  }
 }
 
 TEST_F(QtPlatformTest, LaunchStartsTheProgramInTheWorkingDirectoryWithoutAShell) {

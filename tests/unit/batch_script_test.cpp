@@ -22,6 +22,16 @@ TEST(BatchScript, TextEscapesAndCodePage) {
   EXPECT_EQ(ParseScript(R"(open "žlutý.htm")")[0].Path(0), "žlutý.htm");
 }
 
+// `write` puts bytes in a file: escapes as bytes, characters as UTF-8,
+// also those without a cp1250 form, which every other text refuses.
+TEST(BatchScript, WriteTakesItsTextAsBytes) {
+  auto d = ParseScript(R"(write "a.htm" "\x00č日\r\n")");
+  ASSERT_EQ(d.size(), 1u);
+  EXPECT_EQ(d[0].Path(0), "a.htm");
+  EXPECT_EQ(d[0].Bytes(1), std::string("\0č日\r\n", 8));
+  EXPECT_EQ(ErrorOf("write \"a.htm\""), "error 1: wrong arguments, expected write \"PATH\" \"TEXT\"");
+}
+
 TEST(BatchScript, CommentsBlanksAndLineNumbers) {
   auto d = ParseScript("# a comment\r\n\r\n   \n  # indented comment\nnew\r\n\tselect  0\t3  \nprint text");
   ASSERT_EQ(d.size(), 3u);

@@ -62,7 +62,7 @@ TEST_F(DocumentFilesTest, ReadsBothStylesAsTheyAreDetected) {
       {"a\r\nb", "a\r\nb", LineEndStyle::Dos, false, false},
       {"a\nb\n", "a\r\nb", LineEndStyle::Unix, false, false},  // trailing line end dropped
       {"ab\n", "ab\r\n", LineEndStyle::Unix, false, false},    // too short to drop it
-      {"a\nb\0\rc\n"s, "a\r\nbc", LineEndStyle::Unix, false, false},  // CR and NUL dropped
+      {"a\nb\0\rc\n"s, "a\r\nbc", LineEndStyle::Unix, false, true},  // CR and NUL dropped
       {std::string(1000, 'x') + "\ny", std::string(1000, 'x') + "\ny", LineEndStyle::Dos, false,
        false},  // no line end among the first 1,000 bytes
       {"a\tb\r\n", "a        b\r\n", LineEndStyle::Dos, true, false},  // tabs expanded

@@ -128,6 +128,19 @@ TEST_F(SearchTest, PromptedReplaceAsksForEachOccurrence) {
   EXPECT_EQ(platform.messages.size(), 1u);
 }
 
+// A NUL typed into the replace field ends the text there, as the field
+// holds it; the document never gets one, however the replacement is made.
+TEST_F(SearchTest, ANulInTheReplacementNeverEntersTheText) {
+  const std::string with_nul("x\0y", 3);
+  SetText("a a", 0);
+  DoSearch(doc, ReplaceAll("a", with_nul));
+  EXPECT_EQ(doc.Text(), "x x");
+  SetText("a a", 0);
+  platform.answers = {MessageAnswer::Yes, MessageAnswer::Yes};
+  DoSearch(doc, ReplaceAll("a", with_nul, true));
+  EXPECT_EQ(doc.Text(), "x x");
+}
+
 // Replacing everything at once must end exactly as replacing one occurrence
 // after the other does, also when the length limit refuses some of them.
 TEST_F(SearchTest, ReplaceAllMatchesOneByOneReplacementAtTheLimit) {

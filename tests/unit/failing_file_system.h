@@ -1,5 +1,6 @@
 #pragma once
 #include <algorithm>
+#include <cstdint>
 #include <cstddef>
 #include <memory>
 #include <optional>
@@ -19,17 +20,19 @@ class FailingFileSystem : public FileSystem {
  public:
   std::optional<std::size_t> read_error_at;
   std::optional<std::size_t> disk_full_at;
+  std::size_t bytes_read = 0;  // over all files read through it
 
   FileInfo Stat(std::string_view path) override { return PosixFileSystem().Stat(path); }
 
   std::unique_ptr<FileReader> OpenForReading(std::string_view path) override {
     auto real = PosixFileSystem().OpenForReading(path);
-    if (!real || !read_error_at) return real;
-    return std::make_unique<Reader>(std::move(real), *read_error_at);
+    if (!real) return real;
+    return std::make_unique<Reader>(std::move(real), read_error_at.value_or(SIZE_MAX), *this);
   }
 
-  std::unique_ptr<FileWriter> OpenForReplacing(std::string_view path) override {
-    auto real = PosixFileSystem().OpenForReplacing(path);
+  std::unique_ptr<FileWriter> OpenForReplacing(std::string_view path,
+                                               std::string_view mode_from = {}) override {
+    auto real = PosixFileSystem().OpenForReplacing(path, mode_from);
     if (!real || !disk_full_at) return real;
     return std::make_unique<Writer>(std::move(real), *this);
   }
@@ -37,8 +40,8 @@ class FailingFileSystem : public FileSystem {
  private:
   class Reader : public FileReader {
    public:
-    Reader(std::unique_ptr<FileReader> real, std::size_t left)
-        : real_(std::move(real)), left_(left) {}
+    Reader(std::unique_ptr<FileReader> real, std::size_t left, FailingFileSystem& files)
+        : real_(std::move(real)), left_(left), files_(files) {}
     std::optional<std::size_t> Read(char* buffer, std::size_t size) override {
       if (left_ == 0) {
         // Only a file with more bytes fails here; at its end it just ends.
@@ -47,13 +50,17 @@ class FailingFileSystem : public FileSystem {
         return got && *got == 0 ? got : std::nullopt;
       }
       const auto got = real_->Read(buffer, std::min(size, left_));
-      if (got) left_ -= *got;
+      if (got) {
+        left_ -= *got;
+        files_.bytes_read += *got;
+      }
       return got;
     }
 
    private:
     std::unique_ptr<FileReader> real_;
     std::size_t left_;
+    FailingFileSystem& files_;
   };
 
   class Writer : public FileWriter {

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <grp.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 
 #include <unistd.h>
 
@@ -97,6 +99,40 @@ TEST(AtomicFileTest, AFileThatMayNotBeWrittenIsNotReplaced) {
   fs::permissions(path, fs::perms::owner_read);
   EXPECT_FALSE(WriteWhole(path, "new"));
   EXPECT_EQ(dir.Read("a.htm"), "old");
+}
+
+}  // namespace
+}  // namespace vix
+
+namespace vix {
+namespace {
+
+// A user outside the file's group may write it (others may), but the new
+// file can only get that user's own group: the old group's right to write
+// must not pass to it. Needs root to make the file and become that user.
+TEST(AtomicFileTest, ANewGroupDoesNotInheritTheOldGroupsWriteBit) {
+  if (::geteuid() != 0) GTEST_SKIP() << "needs root to act as another user";
+  test::TempDir dir;
+  fs::permissions(dir.Path(""), fs::perms::all);
+  const std::string path = dir.Write("a.htm", "old");
+  ASSERT_EQ(::chown(path.c_str(), 0, 0), 0);
+  ASSERT_EQ(::chmod(path.c_str(), 0666), 0);
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    // nobody: in neither the file's owner nor its group.
+    if (::setgroups(0, nullptr) != 0 || ::setgid(65534) != 0 || ::setuid(65534) != 0) ::_exit(2);
+    AtomicFile file(path);
+    ::_exit(file.Open() && file.Write("new") && file.Commit() ? 0 : 1);
+  }
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  ASSERT_TRUE(WIFEXITED(status));
+  ASSERT_EQ(WEXITSTATUS(status), 0);
+  struct stat st {};
+  ASSERT_EQ(::stat(path.c_str(), &st), 0);
+  EXPECT_NE(st.st_gid, 0u);
+  EXPECT_EQ(st.st_mode & 0777, 0646u);
 }
 
 }  // namespace
