@@ -64,7 +64,9 @@ void MainWindow::OfferRecoveredTexts() {
                                 : nullptr;
       // Kept for the next start when no window could take it.
       if (!doc) continue;
-      doc->ReplaceText(recovered->text, 0, 0);
+      // The text was kept in its document's encoding, which the reopened
+      // file gives again.
+      doc->ReplaceText(DecodeText(recovered->text, {doc->Encoding().text, false}), 0, 0);
       doc->SetStyle(recovered->style);
     }
     std::filesystem::remove(file, ec);
