@@ -43,9 +43,11 @@ void ShowWriteError(Platform& platform) {
               "soubor zkrátit.");
 }
 
+// Each of these questions overwrites or discards something on Yes, so No
+// is the default button.
 bool AskYesNo(Platform& platform, const std::string& text) {
-  return platform.ShowMessage(MessageIcon::Question, MessageButtons::YesNo, kQuestionCaption,
-                              text) == MessageAnswer::Yes;
+  return platform.ShowMessage(MessageIcon::Question, MessageButtons::YesNoDefaultNo,
+                              kQuestionCaption, text) == MessageAnswer::Yes;
 }
 
 // Copies `from` to `to` through a temporary file: the old `to` stays until
@@ -222,9 +224,8 @@ void DocumentFiles::ReadFile(DocumentWindow& doc) {
   const std::string head = ReadHead(*head_reader, std::min<std::uintmax_t>(size, kDetectBytes));
   head_reader.reset();
   ReaderStream in(*reader);
-  const bool complete = DetectLineEndStyle(head) == LineEndStyle::Dos
-                            ? ReadDosFile(doc, in, size)
-                            : ReadUnixFile(doc, in, size);
+  const bool complete = DetectLineEndStyle(head) == LineEndStyle::Dos ? ReadDosFile(doc, in, size)
+                                                                      : ReadUnixFile(doc, in, size);
   doc.Disk() = {!complete, info};
   doc.SetTopLine(0);
 }
