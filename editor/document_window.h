@@ -8,11 +8,11 @@
 #include "editor/document_observer.h"
 #include "editor/line_end_style.h"
 #include "editor/line_index.h"
+#include "editor/line_wrap.h"
 
 namespace vix {
 
 class Platform;
-struct AppSettings;
 
 constexpr std::uint16_t kMaxTextLength = 64000;
 constexpr std::uint16_t kNoLine = 65535;
@@ -54,7 +54,7 @@ class DocumentWindow {
   void ClearText();
   // A bulk edit (replace all) in one step: the whole text becomes `text`,
   // the selection (start, end); Modified is set, UndoText dropped and the
-  // view repainted once. Refused with a beep beyond kMaxTextLength.
+  // observer told once. Refused with a beep beyond kMaxTextLength.
   bool ReplaceText(std::string_view text, std::uint16_t start, std::uint16_t end);
   bool CanUndo() const { return undo_text_.has_value(); }
   void Undo();
@@ -72,24 +72,19 @@ class DocumentWindow {
   std::string LineText(std::uint16_t line) const;
   std::uint16_t GetLineStartOf(std::uint16_t pos) const;
 
-  // Clipboard commands.
+  // Clipboard commands. A paste wraps the lines it made long by `wrap`.
   void CutToClipboard();
   void CopyToClipboard();
-  void PasteFromClipboard();
+  void PasteFromClipboard(LineWrap wrap);
 
   // Typing in overwrite mode: the character at the caret (selection empty)
   // becomes `c` and the caret moves past it; the length stays. False at
   // the end of the text or with a selection.
   bool OverwriteChar(char c);
 
-  // Re-breaks lines longer than the view from `from` on; see auto_wrap.cpp.
-  void AutoWrap(std::uint16_t from);
-  // The options; AutoWrap acts only when they ask for wrapping. The view
-  // of the document sets them.
-  void SetSettings(const AppSettings* settings) { settings_ = settings; }
-  // Columns that fit the view; AutoWrap breaks lines longer than this.
-  void SetWrapWidth(std::uint16_t columns) { wrap_width_ = columns; }
-  std::uint16_t WrapWidth() const { return wrap_width_; }
+  // Re-breaks lines longer than `wrap` allows from `from` on, when it is
+  // on; see auto_wrap.cpp.
+  void AutoWrap(std::uint16_t from, LineWrap wrap);
 
   // State.
   bool IsModified() const { return modified_; }
@@ -102,18 +97,10 @@ class DocumentWindow {
   void SetUntitled(bool untitled) { is_untitled_ = untitled; }
   LineEndStyle Style() const { return line_end_style_; }
   void SetStyle(LineEndStyle style) { line_end_style_ = style; }
-  std::uint16_t TopLine() const { return top_line_; }
-  void SetTopLine(std::uint16_t line) { top_line_ = line; }
   int RegistrySlot() const { return registry_slot_; }
   void SetRegistrySlot(int slot) { registry_slot_ = slot; }
   DiskState& Disk() { return disk_; }
   const DiskState& Disk() const { return disk_; }
-
-  // View requests, forwarded to the observer when there is one.
-  void RepaintAll();
-  void HideCaret();
-  void ShowCaret();
-  void ScrollCaretIntoView();
 
  private:
   class EditScope;
@@ -131,9 +118,6 @@ class DocumentWindow {
   LineEndStyle line_end_style_ = LineEndStyle::Dos;
   std::optional<std::string> undo_text_;
   std::uint16_t undo_pos_ = 0;
-  std::uint16_t top_line_ = 0;
-  std::uint16_t wrap_width_ = 80;
-  const AppSettings* settings_ = nullptr;
   int registry_slot_ = -1;
   DiskState disk_;
 
