@@ -6,6 +6,7 @@
 #include "app/window_placement.h"
 #include "dialogs/new_file_dialog.h"
 #include "editor/document_files.h"
+#include "editor/text_view.h"
 #include "platform/command_ids.h"
 #include "platform/platform.h"
 
@@ -70,7 +71,10 @@ DocumentWindow* DocumentTable::Construct(std::string name) {
   if (count_++ == 0) host_.SetDocumentCommands(true);
   recent_.Remove(doc.FileName());  // a file that is open is not a recent one
   host_.DocumentWindowCreated(slot, doc, RestorePlacement(slot));
-  files_.ReadFile(doc);
+  // A load leaves the remembered top line at the first line; the view's
+  // next repaint or scroll puts its own there.
+  if (files_.ReadFile(doc))
+    if (TextView* view = host_.View(slot)) view->SetTopLine(0);
   return &doc;
 }
 
@@ -171,7 +175,8 @@ void DocumentTable::ApplyDesktopEntry(DocumentWindow& doc, const DesktopEntry& e
     return;
   }
   const std::uint16_t last_line = static_cast<std::uint16_t>(doc.GetLineCount() - 1);
-  doc.SetTopLine(std::min(entry.top_line, last_line));
+  if (TextView* view = host_.View(doc.RegistrySlot()))
+    view->SetTopLine(std::min(entry.top_line, last_line));
   doc.SetSelection(entry.sel_start, entry.sel_end);
 }
 

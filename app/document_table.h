@@ -16,6 +16,7 @@ namespace vix {
 class DocumentFiles;
 class Platform;
 class RecentFiles;
+class TextView;
 
 // What the document table needs from the main window and its front end.
 class DocumentTableHost {
@@ -28,6 +29,8 @@ class DocumentTableHost {
                                      const std::optional<WindowPlacement>& placement) = 0;
   // The window of `slot` goes away; the document is deleted right after.
   virtual void DocumentWindowDestroyed(int slot, DocumentWindow& doc) = 0;
+  // The view of the document in `slot`; nullptr when it has none.
+  virtual TextView* View(int slot) const = 0;
   // The number of documents went from 0 to 1 (on) or from 1 to 0 (off).
   virtual void SetDocumentCommands(bool on) = 0;
   // Sends a command to the main window, through the routing chain.
@@ -88,7 +91,7 @@ class DocumentTable {
   std::optional<WindowPlacement> RestorePlacement(int slot) const;
   DocumentWindow* Construct(std::string name);
   void OpenTemplate();
-  static void ApplyDesktopEntry(DocumentWindow& doc, const DesktopEntry& entry);
+  void ApplyDesktopEntry(DocumentWindow& doc, const DesktopEntry& entry);
 
   Platform& platform_;
   DocumentFiles& files_;

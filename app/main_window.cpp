@@ -101,7 +101,8 @@ void MainWindow::SaveConfiguration() {
   for (int slot = 0; slot < DocumentTable::kSlots; ++slot) {
     const DocumentWindow* doc = documents_.Document(slot);
     if (!doc || doc->FileName().empty()) continue;
-    config_.desktop.push_back({doc->FileName(), doc->SelStart(), doc->SelEnd(), doc->TopLine()});
+    config_.desktop.push_back(
+        {doc->FileName(), doc->SelStart(), doc->SelEnd(), View(slot)->TopLine()});
   }
   ConfigurationFile(config_path_, platform_).Write(config_);
 }
@@ -136,11 +137,11 @@ void MainWindow::SetFocusSlot(int slot) {
 }
 
 void MainWindow::CatchUpWithDisk(int slot) {
-  DocumentWindow* doc = documents_.Document(slot);
+  TextView* view = View(slot);
   // The question asked moves the focus away and back; that must not ask again.
-  if (!doc || checking_disk_) return;
+  if (!view || checking_disk_) return;
   checking_disk_ = true;
-  files_.ReloadIfChanged(*doc);
+  files_.ReloadIfChanged(*view);
   checking_disk_ = false;
 }
 
@@ -184,11 +185,11 @@ void MainWindow::ShowHelp(int context) {
 // pending commands of the registry do.
 void MainWindow::DefaultProcessing(CommandId) {}
 
-void MainWindow::Find(DocumentWindow& doc) { FindCommand(&doc, search_); }
+void MainWindow::Find(TextView& view) { FindCommand(&view, search_); }
 
-void MainWindow::Replace(DocumentWindow& doc) { ReplaceCommand(&doc, search_); }
+void MainWindow::Replace(TextView& view) { ReplaceCommand(&view, search_); }
 
-void MainWindow::FindNext(DocumentWindow& doc) { FindNextCommand(&doc, search_); }
+void MainWindow::FindNext(TextView& view) { FindNextCommand(&view, search_); }
 
 void MainWindow::Save(DocumentWindow& doc) { files_.Save(doc); }
 
@@ -203,8 +204,8 @@ void MainWindow::ToggleLineEndStyle(DocumentWindow& doc) {
   ShowFormatNow();
 }
 
-void MainWindow::SwitchEncoding(DocumentWindow& doc) {
-  if (vix::SwitchEncoding(doc)) ShowFormatNow();
+void MainWindow::SwitchEncoding(TextView& view) {
+  if (vix::SwitchEncoding(view)) ShowFormatNow();
 }
 
 void MainWindow::DocumentWindowCreated(int slot, DocumentWindow& doc,

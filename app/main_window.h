@@ -104,7 +104,7 @@ class MainWindow : public HubHost, public DocumentTableHost {
   void DialogFieldPasted(EditFieldState& field, std::string_view clipboard);
   void DialogFieldMenu(bool shift);
   int FocusSlot() const { return documents_.ActiveDocument(); }
-  TextView* View(int slot) const;
+  TextView* View(int slot) const override;
   TextView* ActiveView() const;
 
   Platform& platform() override { return platform_; }
@@ -167,13 +167,13 @@ class MainWindow : public HubHost, public DocumentTableHost {
   void BuildDocumentCommands();
   void RegisterHubCommands();
   // The commands of RegisterHubCommands, on the active document.
-  void Find(DocumentWindow& doc);
-  void Replace(DocumentWindow& doc);
-  void FindNext(DocumentWindow& doc);
+  void Find(TextView& view);
+  void Replace(TextView& view);
+  void FindNext(TextView& view);
   void Save(DocumentWindow& doc);
   // Switches between DOS and UNIX line ends and shows the new format.
   void ToggleLineEndStyle(DocumentWindow& doc);
-  void SwitchEncoding(DocumentWindow& doc);
+  void SwitchEncoding(TextView& view);
   void ShowFormatNow();
   // Opens the help file at a topic.
   void ShowHelp(int context);
@@ -232,7 +232,7 @@ class MainWindow : public HubHost, public DocumentTableHost {
   MenuHints menu_hints_;
   CaptionWidth caption_width_;
   HandlerTable main_commands_;
-  std::unordered_map<CommandId, std::function<void(DocumentWindow&)>> document_commands_;
+  std::unordered_map<CommandId, std::function<void(TextView&)>> document_commands_;
 
   std::uint32_t tick_count_ = 0;
   StatusLineState status_state_;

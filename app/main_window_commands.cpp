@@ -10,6 +10,7 @@
 #include "dialogs/options_dialog.h"
 #include "dialogs/tag_colors_dialog.h"
 #include "editor/search.h"
+#include "editor/view_edits.h"
 #include "platform/command_ids.h"
 #include "platform/platform.h"
 #include "resources/tag_popup_menus.h"
@@ -39,7 +40,7 @@ void MainWindow::BuildMainCommands() {
       {cmd::kDeleteTag, [this] { DeleteTagUnderCaret(); }},
       {cmd::kCheckDocument, [this] { CheckDocument(); }},
       {cmd::kExportText, [this] { ExportToText(documents_.ActiveWindow(), platform_, status_); }},
-      {cmd::kGoToLine, [this] { GoToLineCommand(documents_.ActiveWindow(), go_to_line_); }},
+      {cmd::kGoToLine, [this] { GoToLineCommand(ActiveView(), go_to_line_); }},
       {cmd::kZYSwap, [this] { ToggleKeyboard(&ToggleZYSwap, config_.keyboard.zy_swap); }},
       {cmd::kCzechKeyboard,
        [this] { ToggleKeyboard(&ToggleCzechKeyboard, config_.keyboard.czech_keyboard); }},
@@ -65,21 +66,21 @@ void MainWindow::BuildMainCommands() {
 // The views read the settings and colours as they paint.
 void MainWindow::RepaintDocuments() {
   for (int slot = 0; slot < DocumentTable::kSlots; ++slot)
-    if (TextView* view = View(slot)) view->RepaintRequested();
+    if (TextView* view = View(slot)) view->RepaintAll();
 }
 
 // Editing commands a document window answers while it has the focus.
 void MainWindow::BuildDocumentCommands() {
   document_commands_ = {
-      {cmd::kCut, [](DocumentWindow& d) { d.CutToClipboard(); }},
-      {cmd::kCopy, [](DocumentWindow& d) { d.CopyToClipboard(); }},
+      {cmd::kCut, [](TextView& v) { v.Document().CutToClipboard(); }},
+      {cmd::kCopy, [](TextView& v) { v.Document().CopyToClipboard(); }},
       {cmd::kPaste,
-       [](DocumentWindow& d) {
-         d.PasteFromClipboard();
-         d.RepaintAll();
+       [](TextView& v) {
+         PasteIntoView(v);
+         v.RepaintAll();
        }},
-      {cmd::kDelete, [](DocumentWindow& d) { d.DeleteSelection(); }},
-      {cmd::kUndo, [](DocumentWindow& d) { d.Undo(); }},
+      {cmd::kDelete, [](TextView& v) { v.Document().DeleteSelection(); }},
+      {cmd::kUndo, &UndoInView},
   };
 }
 
@@ -92,6 +93,11 @@ void MainWindow::RegisterHubCommands() {
       if (DocumentWindow* doc = documents_.ActiveWindow()) (this->*action)(*doc);
     };
   };
+  const auto on_view = [this](void (MainWindow::*action)(TextView&)) {
+    return [this, action](CommandHub&, CommandId) {
+      if (TextView* view = ActiveView()) (this->*action)(*view);
+    };
+  };
   const auto save_as = [this](LineEndStyle style) {
     return [this, style](CommandHub&, CommandId) {
       if (DocumentWindow* doc = documents_.ActiveWindow()) files_.SaveAsStyle(*doc, style);
@@ -101,14 +107,14 @@ void MainWindow::RegisterHubCommands() {
     return [this, topic](CommandHub&, CommandId) { ShowHelp(topic); };
   };
   const HubCommand commands[] = {
-      {cmd::kFind, cmd::kFind, on_document(&MainWindow::Find)},
-      {cmd::kReplace, cmd::kReplace, on_document(&MainWindow::Replace)},
-      {cmd::kFindNext, cmd::kFindNext, on_document(&MainWindow::FindNext)},
+      {cmd::kFind, cmd::kFind, on_view(&MainWindow::Find)},
+      {cmd::kReplace, cmd::kReplace, on_view(&MainWindow::Replace)},
+      {cmd::kFindNext, cmd::kFindNext, on_view(&MainWindow::FindNext)},
       {cmd::kSave, cmd::kSave, on_document(&MainWindow::Save)},
       {cmd::kSaveAsDos, cmd::kSaveAsDos, save_as(LineEndStyle::Dos)},
       {cmd::kSaveAsUnix, cmd::kSaveAsUnix, save_as(LineEndStyle::Unix)},
       {cmd::kToggleLineEnds, cmd::kToggleLineEnds, on_document(&MainWindow::ToggleLineEndStyle)},
-      {cmd::kSwitchEncoding, cmd::kSwitchEncoding, on_document(&MainWindow::SwitchEncoding)},
+      {cmd::kSwitchEncoding, cmd::kSwitchEncoding, on_view(&MainWindow::SwitchEncoding)},
       {cmd::kHelpContents, cmd::kHelpContents, help(kContentsTopic)},
       {cmd::kHelpQuestions, cmd::kHelpQuestions, help(kQuestionsTopic)},
       {cmd::kJavaScriptHelp, cmd::kJavaScriptHelp, help(kJavaScriptTopic)},
@@ -126,12 +132,12 @@ std::optional<HandlerLevel> MainWindow::HandlerOf(CommandId id) const {
 }
 
 bool MainWindow::HandleFocusCommand(CommandId id) {
-  DocumentWindow* doc = documents_.ActiveWindow();
-  if (!doc) return false;
-  if (ActiveUi()->keys.HandleCommand(id)) return true;
+  DocumentUi* ui = ActiveUi();
+  if (!ui) return false;
+  if (ui->keys.HandleCommand(id)) return true;
   auto it = document_commands_.find(id);
   if (it == document_commands_.end()) return false;
-  it->second(*doc);
+  it->second(ui->view);
   return true;
 }
 
@@ -151,18 +157,18 @@ void MainWindow::ShowTagMenu(const PopupMenu& menu) {
 }
 
 void MainWindow::DeleteTagUnderCaret() {
-  DocumentWindow* doc = documents_.ActiveWindow();
-  if (!doc) return;
-  if (TagDeletion(*doc, platform_, status_) == StatusRefresh::AtNextTick) {
+  TextView* view = ActiveView();
+  if (!view) return;
+  if (TagDeletion(*view, platform_, status_) == StatusRefresh::AtNextTick) {
     status_state_.Release();
     status_state_.Invalidate();
   }
 }
 
 void MainWindow::CheckDocument() {
-  DocumentWindow* doc = documents_.ActiveWindow();
-  if (!doc) return;
-  if (auto hold = DocumentCheck(*doc, platform_, status_)) status_state_.Hold(*hold);
+  TextView* view = ActiveView();
+  if (!view) return;
+  if (auto hold = DocumentCheck(*view, platform_, status_)) status_state_.Hold(*hold);
   // The progress text goes at the next tick, unless a problem is held.
   status_state_.Invalidate();
 }

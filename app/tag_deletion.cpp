@@ -9,6 +9,7 @@
 #include "app/tag_deletion_buffer.h"
 #include "editor/document_window.h"
 #include "editor/tag_classes.h"
+#include "editor/text_view.h"
 #include "furniture/status_line.h"
 #include "platform/platform.h"
 
@@ -80,8 +81,8 @@ struct SearchResult {
 
 class TagDeleter {
  public:
-  TagDeleter(DocumentWindow& doc, Platform& platform)
-      : doc_(doc), platform_(platform), text_(doc) {}
+  TagDeleter(TextView& view, Platform& platform)
+      : view_(view), doc_(view.Document()), platform_(platform), text_(doc_) {}
 
   StatusRefresh Run(StatusLine& status);
 
@@ -97,6 +98,7 @@ class TagDeleter {
   void Say(std::string_view text);
   bool IsSearched(const TagName& candidate) const { return SameTagName(candidate.name, tag_.name); }
 
+  TextView& view_;
   DocumentWindow& doc_;
   Platform& platform_;
   TagDeletionBuffer text_;
@@ -240,14 +242,14 @@ StatusRefresh TagDeleter::Run(StatusLine& status) {
       Say(kPartnerNotFound);
   }
   text_.Flush();
-  doc_.ScrollCaretIntoView();
+  view_.ScrollCaretIntoView();
   return StatusRefresh::AtNextTick;
 }
 
 }  // namespace
 
-StatusRefresh TagDeletion(DocumentWindow& doc, Platform& platform, StatusLine& status) {
-  return TagDeleter(doc, platform).Run(status);
+StatusRefresh TagDeletion(TextView& view, Platform& platform, StatusLine& status) {
+  return TagDeleter(view, platform).Run(status);
 }
 
 }  // namespace vix

@@ -10,6 +10,7 @@
 #include "editor/document_window.h"
 #include "editor/encoding_detection.h"
 #include "editor/tag_classes.h"
+#include "editor/text_view.h"
 #include "furniture/status_line.h"
 #include "platform/platform.h"
 
@@ -337,8 +338,8 @@ void WarnOfContradictingCharset(const DocumentWindow& doc, Platform& platform) {
 
 }  // namespace
 
-std::optional<std::uint8_t> DocumentCheck(DocumentWindow& doc, Platform& platform,
-                                          StatusLine& status) {
+std::optional<std::uint8_t> DocumentCheck(TextView& view, Platform& platform, StatusLine& status) {
+  DocumentWindow& doc = view.Document();
   status.ShowText(kProgressText);
   const DocumentCheckResult result = [&] {
     const BusyCursor busy(platform);
@@ -349,7 +350,7 @@ std::optional<std::uint8_t> DocumentCheck(DocumentWindow& doc, Platform& platfor
   const bool problem = result.code != kOk;
   if (problem) {
     doc.SetSelection(result.position, result.position);
-    doc.ScrollCaretIntoView();
+    view.ScrollCaretIntoView();
   }
   platform.ShowMessage(problem ? MessageIcon::Exclamation : MessageIcon::Information,
                        MessageButtons::Ok, kCaption, result.text + std::string(kSuffix));

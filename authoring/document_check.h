@@ -7,9 +7,9 @@
 
 namespace vix {
 
-class DocumentWindow;
 class Platform;
 class StatusLine;
+class TextView;
 
 // The first problem the check found in a document.
 struct DocumentCheckResult {
@@ -32,10 +32,10 @@ DocumentCheckResult CheckDocumentText(std::string_view text,
 // How long the shell keeps the problem's text in the status line (ticks).
 constexpr std::uint8_t kDocumentCheckHoldTicks = 60;
 
-// The command: checks `doc` with progress in the status line, puts the caret
-// at a problem, reports in a message box and repeats a problem's text in the
-// status line. Returns the StatusHold the shell must set, if any.
-std::optional<std::uint8_t> DocumentCheck(DocumentWindow& doc, Platform& platform,
-                                          StatusLine& status);
+// The command: checks the document of `view` with progress in the status
+// line, puts the caret at a problem (in view), reports in a message box and
+// repeats a problem's text in the status line. Returns the StatusHold the
+// shell must set, if any.
+std::optional<std::uint8_t> DocumentCheck(TextView& view, Platform& platform, StatusLine& status);
 
 }  // namespace vix

@@ -6,6 +6,7 @@
 
 #include "authoring/plain_text_converter.h"
 #include "authoring/text_export.h"
+#include "bench/viewed_document.h"
 #include "editor/document_window.h"
 #include "editor/search.h"
 #include "furniture/status_line.h"
@@ -43,8 +44,8 @@ std::string HtmlDocument() {
 }
 
 void BM_ReplaceAll10000(benchmark::State& state) {
-  test::FakePlatform platform;
-  DocumentWindow doc(platform, "");
+  bench::ViewedDocument w;
+  DocumentWindow& doc = w.doc;
   const std::string text = ReplaceDocument();
   SearchRecord record;
   record.search_text = "ABC";  // case-insensitive
@@ -57,7 +58,7 @@ void BM_ReplaceAll10000(benchmark::State& state) {
     doc.InsertText(text);
     doc.SetSelection(0, 0);
     state.ResumeTiming();
-    DoSearch(doc, record);
+    DoSearch(w.view, record);
     benchmark::DoNotOptimize(doc.Text().data());
   }
   if (doc.Text().find("abc") != std::string::npos) state.SkipWithError("not all replaced");
@@ -65,10 +66,9 @@ void BM_ReplaceAll10000(benchmark::State& state) {
 BENCHMARK(BM_ReplaceAll10000)->Unit(benchmark::kMillisecond);
 
 void BM_SearchMissWholeDocument(benchmark::State& state) {
-  test::FakePlatform platform;
-  DocumentWindow doc(platform, "");
-  doc.InsertText(ReplaceDocument());
-  for (auto _ : state) benchmark::DoNotOptimize(Search(doc, 0, "abcx", CaseSensitivity::Ignore));
+  bench::ViewedDocument w;
+  w.doc.InsertText(ReplaceDocument());
+  for (auto _ : state) benchmark::DoNotOptimize(Search(w.view, 0, "abcx", CaseSensitivity::Ignore));
 }
 BENCHMARK(BM_SearchMissWholeDocument)->Unit(benchmark::kMillisecond);
 

@@ -5,6 +5,7 @@
 
 #include "app/tag_deletion.h"
 #include "authoring/document_check.h"
+#include "bench/viewed_document.h"
 #include "editor/document_window.h"
 #include "furniture/status_line.h"
 #include "tests/unit/fake_platform.h"
@@ -43,13 +44,14 @@ std::string TablePage() {
 }
 
 void BM_DocumentCheck(benchmark::State& state) {
-  test::FakePlatform platform;
-  DocumentWindow doc{platform, ""};
+  bench::ViewedDocument w;
+  test::FakePlatform& platform = w.platform;
+  DocumentWindow& doc = w.doc;
   StatusLine status;
   doc.InsertText(CleanPage());
   for (auto _ : state) {
     platform.messages.clear();
-    DocumentCheck(doc, platform, status);
+    DocumentCheck(w.view, platform, status);
   }
   if (platform.messages.at(0).icon != MessageIcon::Information) state.SkipWithError("not clean");
   state.counters["chars"] = doc.GetTextLength();
@@ -57,8 +59,9 @@ void BM_DocumentCheck(benchmark::State& state) {
 BENCHMARK(BM_DocumentCheck)->Unit(benchmark::kMillisecond);
 
 void BM_TagDeletionOfTableWithInnerTags(benchmark::State& state) {
-  test::FakePlatform platform;
-  DocumentWindow doc{platform, ""};
+  bench::ViewedDocument w;
+  test::FakePlatform& platform = w.platform;
+  DocumentWindow& doc = w.doc;
   StatusLine status;
   const std::string page = TablePage();
   const auto table = static_cast<std::uint16_t>(page.find("<TABLE") + 2);
@@ -69,7 +72,7 @@ void BM_TagDeletionOfTableWithInnerTags(benchmark::State& state) {
     doc.SetSelection(table, table);
     platform.answers = {MessageAnswer::Yes};
     state.ResumeTiming();
-    TagDeletion(doc, platform, status);
+    TagDeletion(w.view, platform, status);
   }
   if (doc.Text().find('<') != std::string::npos) state.SkipWithError("tags left");
   state.counters["chars"] = static_cast<double>(page.size());

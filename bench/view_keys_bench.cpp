@@ -6,6 +6,7 @@
 #include "editor/document_window.h"
 #include "editor/key_editing.h"
 #include "editor/text_view.h"
+#include "editor/view_edits.h"
 #include "tests/unit/fake_platform.h"
 
 namespace vix {
@@ -98,7 +99,7 @@ void BM_AutoWrapOfPastedText(benchmark::State& s) {
     s.PauseTiming();
     w.doc.ClearText();
     s.ResumeTiming();
-    w.doc.PasteFromClipboard();
+    PasteIntoView(w.view);
     benchmark::DoNotOptimize(w.doc.GetTextLength());
   }
   s.counters["length"] = w.doc.GetTextLength();

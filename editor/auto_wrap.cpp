@@ -1,6 +1,5 @@
 #include <algorithm>
 
-#include "dialogs/app_settings.h"
 #include "editor/document_window.h"
 #include "editor/wrap_breaks.h"
 #include "platform/platform.h"
@@ -8,14 +7,14 @@
 namespace vix {
 
 // Breaks the lines from the one holding `from` up to the caret that are
-// longer than the view. Breaks that would take the text past
+// longer than `wrap.columns`. Breaks that would take the text past
 // kMaxTextLength are not made (with a beep); the ones before them are.
-void DocumentWindow::AutoWrap(std::uint16_t from) {
-  if (!settings_ || !settings_->wrap_text) return;
+void DocumentWindow::AutoWrap(std::uint16_t from, LineWrap wrap) {
+  if (!wrap.on) return;
   const EditScope edit(*this);
   const std::uint16_t start = sel_start_, end = sel_end_;
   const std::size_t room = (kMaxTextLength - text_.size()) / 2;
-  std::vector<std::size_t> breaks = FindWrapBreaks(text_, from, start, wrap_width_, room + 1);
+  std::vector<std::size_t> breaks = FindWrapBreaks(text_, from, start, wrap.columns, room + 1);
   if (breaks.size() > room) {
     breaks.resize(room);
     platform_.Beep();

@@ -19,19 +19,17 @@ void DocumentWindow::CutToClipboard() {
   DeleteSelection();
 }
 
-void DocumentWindow::PasteFromClipboard() {
+void DocumentWindow::PasteFromClipboard(LineWrap wrap) {
   const EditScope edit(*this);
-  HideCaret();
   const std::uint16_t from = sel_start_;
   auto text = platform_.GetClipboardText();
   // Clipboard text ends at its first NUL, which document text never holds.
   if (text) text->resize(text->find('\0') == std::string::npos ? text->size() : text->find('\0'));
   if (text && !text->empty()) {
     InsertText(ToDocumentCharacters(*text, encoding_.text));
-    AutoWrap(from);
+    AutoWrap(from, wrap);
     modified_ = true;
   }
-  ShowCaret();
 }
 
 }  // namespace vix

@@ -9,6 +9,7 @@
 #include "editor/encoding_detection.h"
 #include "editor/reader_stream.h"
 #include "editor/status_report.h"
+#include "editor/text_view.h"
 #include "platform/busy_cursor.h"
 #include "platform/file_system.h"
 #include "platform/platform.h"
@@ -49,9 +50,11 @@ void ShowWriteError(Platform& platform) {
               "soubor zkrátit.");
 }
 
+// Each of these questions overwrites or discards something on Yes, so No
+// is the default button.
 bool AskYesNo(Platform& platform, const std::string& text) {
-  return platform.ShowMessage(MessageIcon::Question, MessageButtons::YesNo, kQuestionCaption,
-                              text) == MessageAnswer::Yes;
+  return platform.ShowMessage(MessageIcon::Question, MessageButtons::YesNoDefaultNo,
+                              kQuestionCaption, text) == MessageAnswer::Yes;
 }
 
 // Copies `from` to `to` through a temporary file: the old `to` stays until
@@ -214,9 +217,9 @@ void DocumentFiles::ShowProgress(std::uintmax_t done, std::uintmax_t total) {
   if (total > 0) status_.ShowProgress(static_cast<int>(done * 100 / total));
 }
 
-void DocumentFiles::ReadFile(DocumentWindow& doc) {
+bool DocumentFiles::ReadFile(DocumentWindow& doc) {
   const std::string name = doc.FileName();
-  if (name.empty()) return;
+  if (name.empty()) return false;
   const BusyCursor busy(doc.platform());
   status_.ShowText("Otevírání " + name + "...");
   FileSystem& files = doc.platform().Files();
@@ -224,7 +227,7 @@ void DocumentFiles::ReadFile(DocumentWindow& doc) {
   if (info.kind == FileKind::Missing) {
     doc.SetUntitled(false);  // the first save creates the file under this name
     doc.Disk() = {false, info};
-    return;
+    return false;
   }
   // The head is read on its own: the stream cannot go back to the start.
   std::unique_ptr<FileReader> head_reader, reader;
@@ -234,7 +237,7 @@ void DocumentFiles::ReadFile(DocumentWindow& doc) {
     ShowMessage(doc.platform(), kOpenCaption, "Soubor " + name + " se nepodařilo otevřít.");
     doc.SetFileName("");
     doc.SetUntitled(true);
-    return;
+    return false;
   }
   std::uintmax_t size = info.size;
   std::string head = ReadHead(*head_reader, std::min<std::uintmax_t>(size, kEncodingScanBytes));
@@ -253,7 +256,7 @@ void DocumentFiles::ReadFile(DocumentWindow& doc) {
                             ? ReadDosFile(doc, in, size)
                             : ReadUnixFile(doc, in, size);
   doc.Disk() = {!complete, info};
-  doc.SetTopLine(0);
+  return true;
 }
 
 DocumentFiles::Appended DocumentFiles::AppendPieces(Platform& platform, std::u32string& text,
@@ -379,7 +382,8 @@ bool DocumentFiles::Save(DocumentWindow& doc) {
   return WriteFile(doc);
 }
 
-void DocumentFiles::ReloadIfChanged(DocumentWindow& doc) {
+void DocumentFiles::ReloadIfChanged(TextView& view) {
+  DocumentWindow& doc = view.Document();
   if (doc.IsUntitled() || !ChangedOnDisk(doc)) return;
   const FileInfo now = doc.platform().Files().Stat(doc.FileName());
   // A file gone or no longer readable is left to the next save's question.
@@ -394,12 +398,12 @@ void DocumentFiles::ReloadIfChanged(DocumentWindow& doc) {
     return;
   }
   const std::uint16_t line = doc.GetLineFromPos(doc.SelStart());
-  ReadFile(doc);
+  if (ReadFile(doc)) view.SetTopLine(0);
   const std::uint16_t last =
       static_cast<std::uint16_t>(std::max(doc.GetLineCount(), std::uint16_t{1}) - 1);
   const std::uint16_t pos = doc.GetLineStart(std::min(line, last));
   doc.SetSelection(pos, pos);
-  doc.ScrollCaretIntoView();
+  view.ScrollCaretIntoView();
 }
 
 bool DocumentFiles::ChangedOnDisk(const DocumentWindow& doc) const {

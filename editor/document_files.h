@@ -12,6 +12,7 @@ namespace vix {
 class FileSystem;
 class Platform;
 class StatusReport;
+class TextView;
 struct AppSettings;
 
 // Reading a document from its file and writing it back, with the questions
@@ -31,8 +32,9 @@ class DocumentFiles {
   // Loads the document's named file. A name that does not exist yet leaves
   // an empty document under that name (saving creates the file); a file that
   // exists but cannot be read is reported and the document becomes untitled,
-  // so that it can never overwrite that file unnoticed.
-  void ReadFile(DocumentWindow& doc);
+  // so that it can never overwrite that file unnoticed. True when the
+  // file's text was read.
+  bool ReadFile(DocumentWindow& doc);
   // Writes the text in the document's style; true when the file was
   // written whole. A failure is reported and leaves the document modified.
   bool WriteFile(DocumentWindow& doc);
@@ -52,10 +54,11 @@ class DocumentFiles {
   // Keeps the old content of `name` as its ".bak" file when the option is on.
   // Failures are silent: a missing backup must not stop a save.
   void MakeBackup(FileSystem& files, const std::string& name) const;
-  // When the document's file changed on disk since it was loaded or saved:
-  // reloads it, keeping the caret line, or asks first when the document
-  // has changes of its own (a No is not asked again for the same file).
-  void ReloadIfChanged(DocumentWindow& doc);
+  // When the file of the document of `view` changed on disk since it was
+  // loaded or saved: reloads it, keeping the caret line (in view), or asks
+  // first when the document has changes of its own (a No is not asked again
+  // for the same file).
+  void ReloadIfChanged(TextView& view);
   // True when the document's file differs from when it was last loaded or
   // saved: another program wrote, created or removed it.
   bool ChangedOnDisk(const DocumentWindow& doc) const;

@@ -24,12 +24,6 @@ class DocumentObserver {
   virtual void SelectionChanged(std::uint16_t old_start, std::uint16_t old_end) = 0;
   virtual void ModifiedChanged() {}
   virtual void NameChanged() {}
-
-  // Requests from commands that hold the document but not its view.
-  virtual void RepaintRequested() = 0;
-  virtual void CaretHideRequested() {}
-  virtual void CaretShowRequested() {}
-  virtual void ScrollCaretIntoViewRequested() {}
 };
 
 }  // namespace vix

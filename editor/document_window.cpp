@@ -145,12 +145,9 @@ bool DocumentWindow::ReplaceText(DocTextView text, std::uint16_t start,
 
 void DocumentWindow::Undo() {
   if (!CanUndo()) return;
-  HideCaret();
   SetSelection(undo_pos_, undo_pos_);
   const DocText restored = *undo_text_;
   InsertText(restored);
-  ShowCaret();
-  ScrollCaretIntoView();
 }
 
 std::string DocumentWindow::Text() const {
@@ -215,22 +212,6 @@ void DocumentWindow::SetFileName(std::string_view name) {
 
 std::string DocumentWindow::Caption() const {
   return file_name_.empty() ? kUntitledCaption : file_name_;
-}
-
-void DocumentWindow::RepaintAll() {
-  if (observer_) observer_->RepaintRequested();
-}
-
-void DocumentWindow::HideCaret() {
-  if (observer_) observer_->CaretHideRequested();
-}
-
-void DocumentWindow::ShowCaret() {
-  if (observer_) observer_->CaretShowRequested();
-}
-
-void DocumentWindow::ScrollCaretIntoView() {
-  if (observer_) observer_->ScrollCaretIntoViewRequested();
 }
 
 }  // namespace vix

@@ -8,12 +8,12 @@
 #include "editor/document_observer.h"
 #include "editor/line_end_style.h"
 #include "editor/line_index.h"
+#include "editor/line_wrap.h"
 #include "editor/text_encoding.h"
 
 namespace vix {
 
 class Platform;
-struct AppSettings;
 
 constexpr std::uint16_t kMaxTextLength = 64000;
 constexpr std::uint16_t kNoLine = 65535;
@@ -64,7 +64,7 @@ class DocumentWindow {
   void ClearText();
   // A bulk edit (replace all) in one step: the whole text becomes `text`,
   // the selection (start, end); Modified is set, UndoText dropped and the
-  // view repainted once. Refused with a beep beyond kMaxTextLength.
+  // observer told once. Refused with a beep beyond kMaxTextLength.
   bool ReplaceText(DocTextView text, std::uint16_t start, std::uint16_t end);
   bool ReplaceText(std::string_view cp1250, std::uint16_t start, std::uint16_t end) {
     return ReplaceText(Cp1250Characters(cp1250), start, end);
@@ -87,24 +87,19 @@ class DocumentWindow {
   DocText LineText(std::uint16_t line) const;
   std::uint16_t GetLineStartOf(std::uint16_t pos) const;
 
-  // Clipboard commands.
+  // Clipboard commands. A paste wraps the lines it made long by `wrap`.
   void CutToClipboard();
   void CopyToClipboard();
-  void PasteFromClipboard();
+  void PasteFromClipboard(LineWrap wrap);
 
   // Typing in overwrite mode: the character at the caret (selection empty)
   // becomes `c` and the caret moves past it; the length stays. False at
   // the end of the text or with a selection.
   bool OverwriteChar(char32_t c);
 
-  // Re-breaks lines longer than the view from `from` on; see auto_wrap.cpp.
-  void AutoWrap(std::uint16_t from);
-  // The options; AutoWrap acts only when they ask for wrapping. The view
-  // of the document sets them.
-  void SetSettings(const AppSettings* settings) { settings_ = settings; }
-  // Columns that fit the view; AutoWrap breaks lines longer than this.
-  void SetWrapWidth(std::uint16_t columns) { wrap_width_ = columns; }
-  std::uint16_t WrapWidth() const { return wrap_width_; }
+  // Re-breaks lines longer than `wrap` allows from `from` on, when it is
+  // on; see auto_wrap.cpp.
+  void AutoWrap(std::uint16_t from, LineWrap wrap);
 
   // State.
   bool IsModified() const { return modified_; }
@@ -119,18 +114,10 @@ class DocumentWindow {
   void SetStyle(LineEndStyle style) { line_end_style_ = style; }
   const DocumentEncoding& Encoding() const { return encoding_; }
   void SetEncoding(const DocumentEncoding& encoding) { encoding_ = encoding; }
-  std::uint16_t TopLine() const { return top_line_; }
-  void SetTopLine(std::uint16_t line) { top_line_ = line; }
   int RegistrySlot() const { return registry_slot_; }
   void SetRegistrySlot(int slot) { registry_slot_ = slot; }
   DiskState& Disk() { return disk_; }
   const DiskState& Disk() const { return disk_; }
-
-  // View requests, forwarded to the observer when there is one.
-  void RepaintAll();
-  void HideCaret();
-  void ShowCaret();
-  void ScrollCaretIntoView();
 
  private:
   class EditScope;
@@ -149,9 +136,6 @@ class DocumentWindow {
   DocumentEncoding encoding_;
   std::optional<DocText> undo_text_;
   std::uint16_t undo_pos_ = 0;
-  std::uint16_t top_line_ = 0;
-  std::uint16_t wrap_width_ = 80;
-  const AppSettings* settings_ = nullptr;
   int registry_slot_ = -1;
   DiskState disk_;
 

@@ -6,6 +6,7 @@
 #include "editor/byte_escape.h"
 #include "editor/document_characters.h"
 #include "editor/document_window.h"
+#include "editor/text_view.h"
 #include "platform/platform.h"
 
 namespace vix {
@@ -23,7 +24,8 @@ void Refuse(DocumentWindow& doc, const std::string& text) {
 
 }  // namespace
 
-bool SwitchEncoding(DocumentWindow& doc) {
+bool SwitchEncoding(TextView& view) {
+  DocumentWindow& doc = view.Document();
   const TextEncoding from = doc.Encoding().text;
   const TextEncoding to = from == TextEncoding::Utf8 ? TextEncoding::Cp1250 : TextEncoding::Utf8;
   const DocText& text = doc.Characters();
@@ -31,7 +33,7 @@ bool SwitchEncoding(DocumentWindow& doc) {
   if (escaped != text.end()) {
     const auto pos = static_cast<std::uint16_t>(escaped - text.begin());
     doc.SetSelection(pos, static_cast<std::uint16_t>(pos + 1));
-    doc.ScrollCaretIntoView();
+    view.ScrollCaretIntoView();
     Refuse(doc, std::string("Dokument obsahuje bajty, které v kódování ") + NameOf(from) +
                     " neznamenají žádný znak (první je označen). Kódování " + NameOf(to) +
                     " je nelze zapsat; změna se neprovede.");

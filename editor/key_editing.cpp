@@ -8,6 +8,7 @@
 #include "editor/document_characters.h"
 #include "editor/document_window.h"
 #include "editor/text_view.h"
+#include "editor/view_edits.h"
 
 namespace vix {
 namespace {
@@ -54,14 +55,14 @@ bool KeyEditing::RunClipboardKey(EditKey key, bool ctrl) {
     if (key == EditKey::Insert) doc_.CopyToClipboard();
     return true;
   }
-  if (!state_.shift_down && HasSelection()) doc_.RepaintAll();
+  if (!state_.shift_down && HasSelection()) view_.RepaintAll();
   if (key == EditKey::Insert) {
     if (!state_.shift_down) {
       state_.insert_mode = !state_.insert_mode;
       return true;
     }
-    doc_.PasteFromClipboard();
-    doc_.RepaintAll();
+    PasteIntoView(view_);
+    view_.RepaintAll();
   } else if (state_.shift_down) {
     doc_.CutToClipboard();
   } else if (HasSelection()) {
@@ -83,21 +84,21 @@ void KeyEditing::MoveWithKey(EditKey key, bool ctrl) {
     doc_.SetSelReversed(false);
     doc_.SetSelection(caret, caret);
   } else {
-    if (HasSelection()) doc_.RepaintAll();
+    if (HasSelection()) view_.RepaintAll();
     // Even an empty selection loses its backwards mark.
     if (IsCursorKey(key)) {
       doc_.SetSelection(caret, caret);
       doc_.SetSelReversed(false);
     }
   }
-  const MoveContext context{doc_, caret, doc_.TopLine(), view_.VisibleLines()};
+  const MoveContext context{doc_, caret, view_.TopLine(), view_.VisibleLines()};
   const auto target = MoveCaret(key, ctrl, context);
   if (target) doc_.SetSelection(*target, *target);
   if (state_.shift_down) {
     const std::uint16_t moved = target.value_or(caret);
     doc_.SetSelection(anchor, moved);
     doc_.SetSelReversed(anchor > moved);
-    doc_.RepaintAll();
+    view_.RepaintAll();
   }
 }
 
@@ -119,13 +120,13 @@ void KeyEditing::Character(char32_t c) {
   else
     Printable(c);
   view_.ShowCaret(true);
-  doc_.AutoWrap(doc_.SelStart());
+  doc_.AutoWrap(doc_.SelStart(), view_.Wrap());
 }
 
 void KeyEditing::Backspace() {
   if (HasSelection()) {
     doc_.DeleteSelection();
-    doc_.RepaintAll();
+    view_.RepaintAll();
     return;
   }
   const std::uint16_t p = doc_.SelStart();
@@ -185,7 +186,7 @@ void KeyEditing::DeleteLineCommand() {
     const std::uint16_t start = doc_.GetLineStart(line);
     doc_.DeleteRange(start, static_cast<std::uint16_t>(start + doc_.GetLineLength(line)));
   }
-  doc_.RepaintAll();
+  view_.RepaintAll();
   view_.ShowCaret(true);
 }
 

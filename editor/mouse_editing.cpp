@@ -29,7 +29,7 @@ std::uint16_t MouseEditing::PositionFromPoint(int x, int y) const {
 
 void MouseEditing::LeftButtonDown(int x, int y) {
   view_.ShowCaret(false);
-  if (doc_.SelStart() != doc_.SelEnd()) doc_.RepaintAll();
+  if (doc_.SelStart() != doc_.SelEnd()) view_.RepaintAll();
   view_.SetMouseCaptured(true);
   anchor_ = PositionFromPoint(x, y);
   // A backwards flag left from an earlier selection would put the caret
@@ -47,7 +47,7 @@ void MouseEditing::MouseMove(int x, int y, bool left_button) {
   doc_.SetSelection(anchor_, p);
   doc_.SetSelReversed(p < anchor_);
   view_.ScrollCaretIntoView();
-  doc_.RepaintAll();
+  view_.RepaintAll();
 }
 
 void MouseEditing::LeftButtonUp() { view_.SetMouseCaptured(false); }

@@ -6,6 +6,7 @@
 #include "editor/codepage.h"
 #include "editor/character_lower_case.h"
 #include "editor/document_window.h"
+#include "editor/text_view.h"
 #include "platform/platform.h"
 
 namespace vix {
@@ -124,7 +125,8 @@ std::string_view ReplacementOf(const SearchRecord& record) {
 
 // Replace all without questions, built in one pass and shown with one
 // repaint, ending as replacing one occurrence after the other would.
-void ReplaceAllAtOnce(DocumentWindow& doc, const SearchRecord& record) {
+void ReplaceAllAtOnce(TextView& view, const SearchRecord& record) {
+  DocumentWindow& doc = view.Document();
   const LineMatcher matcher(Cp1250Characters(record.search_text), SensitivityOf(record));
   const Replacements r = ReplaceOccurrences(doc.Characters(), doc.SelEnd(), matcher,
                                             Cp1250Characters(ReplacementOf(record)));
@@ -136,16 +138,17 @@ void ReplaceAllAtOnce(DocumentWindow& doc, const SearchRecord& record) {
     doc.ReplaceText(r.text, start, end);
   } else {
     doc.SetSelection(start, end);
-    doc.RepaintAll();
+    view.RepaintAll();
   }
-  doc.ScrollCaretIntoView();
+  view.ScrollCaretIntoView();
 }
 
 enum class Step { Continue, Stop };
 
 // What happens to an occurrence that Search has just selected.
-Step HandleOccurrence(DocumentWindow& doc, const SearchRecord& record) {
-  doc.RepaintAll();
+Step HandleOccurrence(TextView& view, const SearchRecord& record) {
+  DocumentWindow& doc = view.Document();
+  view.RepaintAll();
   if (!record.is_replace) return Step::Continue;
   if (record.prompt_on_replace) {
     const MessageAnswer answer =
@@ -158,14 +161,15 @@ Step HandleOccurrence(DocumentWindow& doc, const SearchRecord& record) {
   return Step::Continue;
 }
 
-void ShowCaretWithoutSelection(DocumentWindow& doc) {
-  if (doc.SelStart() == doc.SelEnd()) doc.ShowCaret();
+void ShowCaretWithoutSelection(TextView& view) {
+  if (view.Document().SelStart() == view.Document().SelEnd()) view.RestoreCaret();
 }
 
 }  // namespace
 
-std::uint16_t Search(DocumentWindow& doc, std::uint16_t start, std::string_view pattern,
+std::uint16_t Search(TextView& view, std::uint16_t start, std::string_view pattern,
                      CaseSensitivity sensitivity) {
+  DocumentWindow& doc = view.Document();
   if (pattern.empty()) return kNotFound;
   if (start == kFromSelEnd) start = doc.SelEnd();
   const LineMatcher matcher(Cp1250Characters(pattern), sensitivity);
@@ -173,12 +177,12 @@ std::uint16_t Search(DocumentWindow& doc, std::uint16_t start, std::string_view 
   if (p == DocTextView::npos) return kNotFound;
   const auto pos = static_cast<std::uint16_t>(p);
   doc.SetSelection(pos, static_cast<std::uint16_t>(p + matcher.Length()));
-  doc.ScrollCaretIntoView();
+  view.ScrollCaretIntoView();
   return pos;
 }
 
-void DoSearch(DocumentWindow& doc, const SearchRecord& record) {
-  Platform& platform = doc.platform();
+void DoSearch(TextView& view, const SearchRecord& record) {
+  Platform& platform = view.Document().platform();
   if (record.search_text.empty()) {
     platform.ShowMessage(MessageIcon::Exclamation, MessageButtons::Ok, kErrorCaption,
                          "Pro hledání je třeba specifikovat řetězec");
@@ -186,26 +190,26 @@ void DoSearch(DocumentWindow& doc, const SearchRecord& record) {
   }
   const bool replace_all = record.is_replace && record.replace_all;
   if (replace_all && !record.prompt_on_replace) {
-    ReplaceAllAtOnce(doc, record);
+    ReplaceAllAtOnce(view, record);
     return;
   }
   do {
-    if (Search(doc, kFromSelEnd, record.search_text, SensitivityOf(record)) == kNotFound) {
+    if (Search(view, kFromSelEnd, record.search_text, SensitivityOf(record)) == kNotFound) {
       if (!replace_all) ReportNotFound(platform, record.search_text);
       return;
     }
-    if (HandleOccurrence(doc, record) == Step::Stop) return;
+    if (HandleOccurrence(view, record) == Step::Stop) return;
   } while (replace_all);
 }
 
 namespace {
 
 // The find or the replace dialog, then one pass with what it set.
-void SearchWithDialog(DocumentWindow* active, SearchRecord& record,
+void SearchWithDialog(TextView* active, SearchRecord& record,
                       bool (*edit)(Platform&, SearchRecord&), bool is_replace) {
   if (!active) return;
   active->HideCaret();
-  if (edit(active->platform(), record)) {
+  if (edit(active->Document().platform(), record)) {
     record.is_replace = is_replace;
     DoSearch(*active, record);
   }
@@ -214,27 +218,28 @@ void SearchWithDialog(DocumentWindow* active, SearchRecord& record,
 
 }  // namespace
 
-void FindCommand(DocumentWindow* active, SearchRecord& record) {
+void FindCommand(TextView* active, SearchRecord& record) {
   SearchWithDialog(active, record, &EditFind, false);
 }
 
-void ReplaceCommand(DocumentWindow* active, SearchRecord& record) {
+void ReplaceCommand(TextView* active, SearchRecord& record) {
   SearchWithDialog(active, record, &EditReplace, true);
 }
 
-void FindNextCommand(DocumentWindow* active, const SearchRecord& record) {
+void FindNextCommand(TextView* active, const SearchRecord& record) {
   if (!active) return;
   active->HideCaret();
   DoSearch(*active, record);
   ShowCaretWithoutSelection(*active);
 }
 
-void GoToLineCommand(DocumentWindow* active, GoToLineRecord& record) {
+void GoToLineCommand(TextView* active, GoToLineRecord& record) {
   if (!active) return;
-  if (!AskLineNumber(active->platform(), record)) return;
-  const std::int32_t line = std::min<std::int32_t>(record.line, active->GetLineCount());
-  const std::uint16_t pos = active->GetLineStart(static_cast<std::uint16_t>(line - 1));
-  active->SetSelection(pos, pos);
+  DocumentWindow& doc = active->Document();
+  if (!AskLineNumber(doc.platform(), record)) return;
+  const std::int32_t line = std::min<std::int32_t>(record.line, doc.GetLineCount());
+  const std::uint16_t pos = doc.GetLineStart(static_cast<std::uint16_t>(line - 1));
+  doc.SetSelection(pos, pos);
   active->ScrollCaretIntoView();
 }
 

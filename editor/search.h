@@ -7,7 +7,7 @@
 
 namespace vix {
 
-class DocumentWindow;
+class TextView;
 
 // Search's answer when there is no match, and its start meaning "from the
 // end of the selection".
@@ -16,25 +16,26 @@ constexpr std::uint16_t kFromSelEnd = 65535;
 
 enum class CaseSensitivity { Ignore, Match };
 
-// Finds the first occurrence of `pattern` at or after `start`, forward only,
-// never across a line break and never wrapping around. A hit is selected and
-// scrolled into view and its position returned; otherwise the selection
-// stays and kNotFound is returned. `pattern` is cp1250, as the search
-// record holds it. Without case sensitivity letters are compared by their
-// small forms, in either encoding.
-std::uint16_t Search(DocumentWindow& doc, std::uint16_t start, std::string_view pattern,
+// Finds the first occurrence of `pattern` at or after `start` in the
+// document of `view`, forward only, never across a line break and never
+// wrapping around. A hit is selected and scrolled into view and its position
+// returned; otherwise the selection stays and kNotFound is returned.
+// `pattern` is cp1250, as the search record holds it. Without case
+// sensitivity letters are compared by their small forms, in either encoding.
+std::uint16_t Search(TextView& view, std::uint16_t start, std::string_view pattern,
                      CaseSensitivity sensitivity);
 
 // One find or replace pass with the record, from the end of the selection:
 // finds the next occurrence, replaces it when the record says so (asking
 // first when it says that), and goes on while replace all is set.
-void DoSearch(DocumentWindow& doc, const SearchRecord& record);
+void DoSearch(TextView& view, const SearchRecord& record);
 
-// The commands; `active` is the active document or null, in which case
-// they do nothing. Find next repeats the kind of the last dialog used.
-void FindCommand(DocumentWindow* active, SearchRecord& record);
-void ReplaceCommand(DocumentWindow* active, SearchRecord& record);
-void FindNextCommand(DocumentWindow* active, const SearchRecord& record);
-void GoToLineCommand(DocumentWindow* active, GoToLineRecord& record);
+// The commands; `active` is the view of the active document or null, in
+// which case they do nothing. Find next repeats the kind of the last dialog
+// used.
+void FindCommand(TextView* active, SearchRecord& record);
+void ReplaceCommand(TextView* active, SearchRecord& record);
+void FindNextCommand(TextView* active, const SearchRecord& record);
+void GoToLineCommand(TextView* active, GoToLineRecord& record);
 
 }  // namespace vix

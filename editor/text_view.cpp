@@ -30,9 +30,6 @@ TextView::TextView(DocumentWindow& doc, Platform& platform, const AppSettings& s
                    const TagColors& colours)
     : doc_(doc), platform_(platform), settings_(settings), colours_(colours) {
   doc_.SetObserver(this);
-  // The document wraps by the options and the width of this view.
-  doc_.SetSettings(&settings_);
-  doc_.SetWrapWidth(static_cast<std::uint16_t>(WrapColumns()));
 }
 
 TextView::~TextView() { doc_.SetObserver(nullptr); }
@@ -40,14 +37,12 @@ TextView::~TextView() { doc_.SetObserver(nullptr); }
 void TextView::SetWindowSize(int width, int height) {
   SetClientSize(width - kScrollBarSize, height - kScrollBarSize);
   window_size_ = {width, height};
-  doc_.SetWrapWidth(static_cast<std::uint16_t>(WrapColumns()));
 }
 
 void TextView::SetClientSize(int width, int height) {
   window_size_.reset();
   client_width_ = std::max(0, width);
   client_height_ = std::max(0, height);
-  doc_.SetWrapWidth(static_cast<std::uint16_t>(WrapColumns()));
   pending_.full = true;
 }
 
@@ -62,13 +57,17 @@ int TextView::WrapColumns() const {
   return std::max(1, (client_width_ + kScrollBarSize) / kCellWidth - 5);
 }
 
+LineWrap TextView::Wrap() const {
+  return {settings_.wrap_text, static_cast<std::uint16_t>(WrapColumns())};
+}
+
 void TextView::ScrollTo(int column, int line) {
   column = std::clamp(column, 0, ranges_.x_range);
   line = std::clamp(line, 0, ranges_.y_range);
   if (column == scroll_x_ && line == scroll_y_) return;
   scroll_x_ = column;
   scroll_y_ = line;
-  doc_.SetTopLine(static_cast<std::uint16_t>(scroll_y_));
+  top_line_ = static_cast<std::uint16_t>(scroll_y_);
   pending_.full = true;
 }
 
@@ -89,7 +88,7 @@ void TextView::ScrollCaretIntoView() {
   scroll_x_ = x;
   scroll_y_ = y;
   ranges_.x_range = std::max(ranges_.x_range, x);
-  doc_.SetTopLine(static_cast<std::uint16_t>(scroll_y_));
+  top_line_ = static_cast<std::uint16_t>(scroll_y_);
   // While dragging, the mouse handler repaints after every move anyway.
   if (!mouse_captured_) pending_.full = true;
 }
@@ -107,7 +106,7 @@ PaintContext TextView::Context() const {
 
 void TextView::Paint(std::uint16_t scan_from, std::uint16_t draw_first, std::uint16_t draw_last,
                      ViewPaint& out) {
-  doc_.SetTopLine(static_cast<std::uint16_t>(scroll_y_));
+  top_line_ = static_cast<std::uint16_t>(scroll_y_);
   out.clip = {kViewMargin, kViewMargin, client_width_, client_height_};
   const std::uint16_t start = doc_.GetLineStart(scan_from);
   const std::size_t scan_from_pos = start == kNoLine ? doc_.GetTextLength() + 1 : start;
@@ -116,8 +115,8 @@ void TextView::Paint(std::uint16_t scan_from, std::uint16_t draw_first, std::uin
 }
 
 void TextView::FinishPaint(ViewPaint& out) {
-  // No operation runs while the view paints, so a hide the document never
-  // followed with a show ends here, and the caret comes back.
+  // No operation runs while the view paints, so a hide a command never
+  // followed with a restore ends here, and the caret comes back.
   hide_depth_ = 0;
   if (focused_ && !caret_on_ && !(key_pending_ && key_pending_())) {
     caret_on_ = true;
@@ -212,8 +211,6 @@ PixelRect TextView::CaretBar() const {
   return {x, y + kCaretTop, x + kCaretWidth, y + kCaretBottom};
 }
 
-void TextView::RepaintRequested() { pending_.full = true; }
-
 void TextView::TextReplaced(const TextChange& change) {
   if (change.lines_moved) {
     pending_.full = true;
@@ -224,11 +221,11 @@ void TextView::TextReplaced(const TextChange& change) {
 }
 
 void TextView::SelectionChanged(std::uint16_t old_start, std::uint16_t old_end) {
-  CaretHideRequested();
+  HideCaret();
   if (old_start != old_end || doc_.SelStart() != doc_.SelEnd())
     MarkLines(doc_.GetLineFromPos(std::min(old_start, doc_.SelStart())),
               doc_.GetLineFromPos(std::max(old_end, doc_.SelEnd())));
-  CaretShowRequested();
+  RestoreCaret();
 }
 
 void TextView::MarkLines(std::uint16_t first_line, std::uint16_t last_line) {
@@ -240,14 +237,14 @@ void TextView::MarkLines(std::uint16_t first_line, std::uint16_t last_line) {
     pending_.lines = {{first_line, last_line}};
 }
 
-void TextView::CaretHideRequested() {
+void TextView::HideCaret() {
   if (hide_depth_++ == 0) {
     show_after_hide_ = caret_on_;
     ShowCaret(false);
   }
 }
 
-void TextView::CaretShowRequested() {
+void TextView::RestoreCaret() {
   if (hide_depth_ == 0) {
     if (focused_) ShowCaret(true);
     return;

@@ -7,6 +7,7 @@
 #include "dialogs/app_settings.h"
 #include "editor/document_observer.h"
 #include "editor/line_painter.h"
+#include "editor/line_wrap.h"
 #include "editor/view_paint.h"
 
 namespace vix {
@@ -59,6 +60,8 @@ class TextView : public DocumentObserver {
   // Columns a line may have before the view scrolls right or AutoWrap
   // breaks it: the window's width in cells less five.
   int WrapColumns() const;
+  // How edits in this view wrap lines: by the options, at WrapColumns.
+  LineWrap Wrap() const;
 
   // Scrolling, in columns and lines.
   int ScrollX() const { return scroll_x_; }
@@ -66,6 +69,11 @@ class TextView : public DocumentObserver {
   ScrollRanges Ranges() const { return ranges_; }
   void ScrollTo(int column, int line);
   void ScrollCaretIntoView();
+  // The first line shown, as the configuration remembers it: the vertical
+  // scroll position as of the last repaint or scroll. SetTopLine presets it
+  // (a load, the desktop restore) without moving the view.
+  std::uint16_t TopLine() const { return top_line_; }
+  void SetTopLine(std::uint16_t line) { top_line_ = line; }
 
   // Painting. Full: every visible line, and the scroll ranges are set
   // again. Lines: a partial repaint of lines [first, last].
@@ -74,6 +82,8 @@ class TextView : public DocumentObserver {
   // The caret cell as it looks without the caret bar.
   std::optional<TextRun> PaintCaretCell() const;
   PendingRepaint TakePendingRepaint();
+  // Everything in view is drawn again at the next repaint.
+  void RepaintAll() { pending_.full = true; }
 
   // Caret.
   void SetFocus(bool focused);
@@ -85,6 +95,13 @@ class TextView : public DocumentObserver {
   void CaretBlinkTick();
   bool CaretOn() const { return caret_on_; }
   bool CaretDrawn() const { return caret_drawn_; }
+  // An edit made by a command: HideCaret before it, RestoreCaret after it.
+  // Pairs nest; the outermost RestoreCaret shows the caret again (and so
+  // scrolls it into view) when it was on at the outermost HideCaret. A
+  // RestoreCaret without a HideCaret shows it when the view has the focus.
+  // A hide never restored ends at the next repaint.
+  void HideCaret();
+  void RestoreCaret();
   // The caret bar where it stands now.
   PixelRect CaretBar() const;
 
@@ -94,13 +111,10 @@ class TextView : public DocumentObserver {
 
   // DocumentObserver: a change within one line repaints that line; one
   // that moves lines, the whole view. A selection repaints the lines it
-  // covered and covers, and the caret follows it into view.
+  // covered and covers, and the caret follows it into view (unless a
+  // command hid the caret).
   void TextReplaced(const TextChange& change) override;
   void SelectionChanged(std::uint16_t old_start, std::uint16_t old_end) override;
-  void RepaintRequested() override;
-  void CaretHideRequested() override;
-  void CaretShowRequested() override;
-  void ScrollCaretIntoViewRequested() override { ScrollCaretIntoView(); }
   void NameChanged() override {
     if (caption_listener_) caption_listener_();
   }
@@ -126,14 +140,15 @@ class TextView : public DocumentObserver {
   // Set by SetWindowSize: the window's outer size.
   std::optional<std::pair<int, int>> window_size_;
   int scroll_x_ = 0, scroll_y_ = 0;
+  std::uint16_t top_line_ = 0;
   ScrollRanges ranges_;
   bool focused_ = false;
   bool caret_on_ = false;
   bool caret_drawn_ = false;
   PixelRect drawn_bar_;  // where the bar was last drawn
   bool mouse_captured_ = false;
-  // Nesting of the document's hide/show requests, and whether the caret
-  // was on when the outermost hide came.
+  // Nesting of HideCaret/RestoreCaret, and whether the caret was on when
+  // the outermost hide came.
   int hide_depth_ = 0;
   bool show_after_hide_ = false;
   std::function<bool()> key_pending_;

@@ -5,7 +5,9 @@
 namespace vix {
 
 enum class MessageIcon { None, Exclamation, Question, Information };
-enum class MessageButtons { Ok, OkCancel, YesNo, YesNoCancel };
+// YesNoDefaultNo shows Yes and No like YesNo, with No as the default
+// button: for questions whose Yes would overwrite or discard the user's data.
+enum class MessageButtons { Ok, OkCancel, YesNo, YesNoCancel, YesNoDefaultNo };
 enum class MessageAnswer { Ok, Cancel, Yes, No };
 
 // Which of the program's file dialogs is asked for; decides the dialog's
@@ -25,10 +27,10 @@ constexpr unsigned BlueOf(Rgb c) { return (c >> 16) & 0xFF; }
 // Where a popup menu opens, in screen pixels.
 struct PopupPlacement {
   enum class Anchor {
-    Cursor,          // top left at the mouse pointer
-    CursorCentred,   // centred horizontally on the pointer moved by (dx, dy)
-    FrameTopLeft,    // left edge dx right of the main window's, top dy below its top
-    FrameTopRight,   // right edge dx left of the main window's, top dy below its top
+    Cursor,         // top left at the mouse pointer
+    CursorCentred,  // centred horizontally on the pointer moved by (dx, dy)
+    FrameTopLeft,   // left edge dx right of the main window's, top dy below its top
+    FrameTopRight,  // right edge dx left of the main window's, top dy below its top
   };
   Anchor anchor = Anchor::Cursor;
   int dx = 0, dy = 0;

@@ -32,12 +32,13 @@ struct ButtonsRow {
   MessageButtons buttons;
   std::array<std::optional<MessageAnswer>, 3> answers;
 };
-constexpr std::array<ButtonsRow, 4> kButtons = {{
+constexpr auto kButtons = std::to_array<ButtonsRow>({
     {MessageButtons::Ok, {MessageAnswer::Ok}},
     {MessageButtons::OkCancel, {MessageAnswer::Cancel, MessageAnswer::Ok}},
     {MessageButtons::YesNo, {MessageAnswer::No, MessageAnswer::Yes}},
     {MessageButtons::YesNoCancel, {MessageAnswer::Cancel, MessageAnswer::Yes, MessageAnswer::No}},
-}};
+    {MessageButtons::YesNoDefaultNo, {MessageAnswer::No, MessageAnswer::Yes}},
+});
 
 const ButtonsRow& RowOf(MessageButtons buttons) {
   return *std::find_if(kButtons.begin(), kButtons.end(),
@@ -93,7 +94,8 @@ bool BatchPlatform::QueueAnswer(const Directive& d) {
   } else if (d.name == "color") {
     colors_.push_back({d.line, ParseHexColor(d.Text(0))});
   } else if (d.name == "popup") {
-    popups_.push_back({d.line, d.Is(0, "cancel") ? std::nullopt : std::optional(CommandId(d.Number(0)))});
+    popups_.push_back(
+        {d.line, d.Is(0, "cancel") ? std::nullopt : std::optional(CommandId(d.Number(0)))});
   } else {
     return false;
   }
@@ -110,8 +112,9 @@ MessageAnswer BatchPlatform::ShowMessage(MessageIcon icon, MessageButtons button
     QueuedMessage queued = PopFront(messages_);
     if (!Fits(queued.answer, buttons))
       throw ScriptError(queued.line, "answer " + MessageAnswerWord(queued.answer) +
-                                         " does not fit the message box " + QuoteUtf8(caption) + ' ' +
-                                         QuoteUtf8(text) + " (" + MessageButtonsWord(buttons) + ")");
+                                         " does not fit the message box " + QuoteUtf8(caption) +
+                                         ' ' + QuoteUtf8(text) + " (" +
+                                         MessageButtonsWord(buttons) + ")");
     answer = queued.answer;
     answered = Answered::Yes;
   }
@@ -146,7 +149,8 @@ bool BatchPlatform::RunDialog(const DialogTemplate& dialog, DialogValues& values
   bool ok = false, answered = false;
   while (auto answer = TakeDialogAnswer(dialog.name)) {
     answered = true;
-    for (const DialogSetting& s : answer->settings) ApplySetting(dialog, values, s, *this, answer->line);
+    for (const DialogSetting& s : answer->settings)
+      ApplySetting(dialog, values, s, *this, answer->line);
     if (!answer->ok) break;
     if ((ok = PressOk(dialog, values))) break;
   }
@@ -188,7 +192,8 @@ std::optional<CommandId> BatchPlatform::TrackPopupMenu(std::string_view menu_nam
     auto queued = PopFront(popups_);
     chosen = queued.value;
     const MenuItem* item = chosen ? FindItem(items, *chosen) : nullptr;
-    std::string what = "popup " + std::string(menu_name) + ": item " + std::to_string(chosen.value_or(0));
+    std::string what =
+        "popup " + std::string(menu_name) + ": item " + std::to_string(chosen.value_or(0));
     if (chosen && !item) throw ScriptError(queued.line, what + " is not in the menu");
     if (item && (item->flags & kMenuGrey)) throw ScriptError(queued.line, what + " is grey");
   }

@@ -18,7 +18,8 @@ std::string HexEscape(unsigned char byte) {
 // The escape of an ASCII byte, or nothing when it prints as itself.
 std::optional<std::string> AsciiEscape(unsigned char byte) {
   static constexpr std::string_view kRaw = "\r\n\t\"\\", kEscaped = "rnt\"\\";
-  if (auto k = kRaw.find(char(byte)); k != std::string_view::npos) return std::string{'\\', kEscaped[k]};
+  if (auto k = kRaw.find(char(byte)); k != std::string_view::npos)
+    return std::string{'\\', kEscaped[k]};
   if (byte < 32) return HexEscape(byte);
   return std::nullopt;
 }
@@ -95,7 +96,8 @@ std::string MessageIconWord(MessageIcon icon) {
 }
 
 std::string MessageButtonsWord(MessageButtons buttons) {
-  static constexpr std::array<const char*, 4> kWords = {"ok", "okcancel", "yesno", "yesnocancel"};
+  static constexpr std::array<const char*, 5> kWords = {"ok", "okcancel", "yesno", "yesnocancel",
+                                                        "yesno"};
   return WordOf(kWords, buttons);
 }
 
@@ -116,9 +118,10 @@ std::string MessageLine(MessageIcon icon, MessageButtons buttons, std::string_vi
          Suffix(answered);
 }
 
-std::string DialogLine(std::string_view name, std::string_view caption, bool ok, Answered answered) {
-  return "dialog " + std::string(name) + ' ' + QuoteUtf8(caption) + " -> " + (ok ? "ok" : "cancel") +
-         Suffix(answered);
+std::string DialogLine(std::string_view name, std::string_view caption, bool ok,
+                       Answered answered) {
+  return "dialog " + std::string(name) + ' ' + QuoteUtf8(caption) + " -> " +
+         (ok ? "ok" : "cancel") + Suffix(answered);
 }
 
 std::string FileLine(FileDialogKind kind, std::string_view start,

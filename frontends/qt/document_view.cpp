@@ -141,7 +141,7 @@ void DocumentView::RedrawCaretBar(const PixelRect& bar) {
 void DocumentView::Sync() {
   if (!view_) return;
   // A new backing image (size or pixel ratio changed) starts blank.
-  if (ResizeBacking()) view_->RepaintRequested();
+  if (ResizeBacking()) view_->RepaintAll();
   const PendingRepaint pending = view_->TakePendingRepaint();
   if (!pending.Any()) return;
   if (pending.full) {

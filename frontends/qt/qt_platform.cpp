@@ -48,17 +48,21 @@ constexpr ButtonRow kButtonTexts[] = {
     {MessageAnswer::No, QMessageBox::No, "Ne"},
 };
 
-// The buttons of each kind of box, in order; the last one answers a box
-// closed without a button.
+// The buttons of each kind of box, in order, and the default one; the last
+// one answers a box closed without a button.
 struct ButtonsRow {
   MessageButtons buttons;
   std::vector<MessageAnswer> answers;
+  MessageAnswer default_answer;
 };
 const ButtonsRow kButtonSets[] = {
-    {MessageButtons::Ok, {MessageAnswer::Ok}},
-    {MessageButtons::OkCancel, {MessageAnswer::Ok, MessageAnswer::Cancel}},
-    {MessageButtons::YesNo, {MessageAnswer::Yes, MessageAnswer::No}},
-    {MessageButtons::YesNoCancel, {MessageAnswer::Yes, MessageAnswer::No, MessageAnswer::Cancel}},
+    {MessageButtons::Ok, {MessageAnswer::Ok}, MessageAnswer::Ok},
+    {MessageButtons::OkCancel, {MessageAnswer::Ok, MessageAnswer::Cancel}, MessageAnswer::Ok},
+    {MessageButtons::YesNo, {MessageAnswer::Yes, MessageAnswer::No}, MessageAnswer::Yes},
+    {MessageButtons::YesNoCancel,
+     {MessageAnswer::Yes, MessageAnswer::No, MessageAnswer::Cancel},
+     MessageAnswer::Yes},
+    {MessageButtons::YesNoDefaultNo, {MessageAnswer::Yes, MessageAnswer::No}, MessageAnswer::No},
 };
 
 QMessageBox::Icon QtIcon(MessageIcon icon) {
@@ -73,10 +77,10 @@ const ButtonRow& ButtonOf(MessageAnswer answer) {
   return kButtonTexts[0];
 }
 
-const std::vector<MessageAnswer>& AnswersOf(MessageButtons buttons) {
+const ButtonsRow& ButtonsOf(MessageButtons buttons) {
   for (const ButtonsRow& row : kButtonSets)
-    if (row.buttons == buttons) return row.answers;
-  return kButtonSets[0].answers;
+    if (row.buttons == buttons) return row;
+  return kButtonSets[0];
 }
 
 QColor ToQColor(Rgb c) { return QColor(RedOf(c), GreenOf(c), BlueOf(c)); }
@@ -131,12 +135,12 @@ MessageAnswer QtPlatform::ShowMessage(MessageIcon icon, MessageButtons buttons,
                   QMessageBox::NoButton, Parent());
   // Messages quote tags of the document; they are never markup.
   box.setTextFormat(Qt::PlainText);
-  const std::vector<MessageAnswer>& answers = AnswersOf(buttons);
+  const std::vector<MessageAnswer>& answers = ButtonsOf(buttons).answers;
   for (MessageAnswer answer : answers) {
     const ButtonRow& row = ButtonOf(answer);
     box.addButton(row.qt)->setText(QString::fromUtf8(row.text));
   }
-  box.setDefaultButton(ButtonOf(answers.front()).qt);
+  box.setDefaultButton(ButtonOf(ButtonsOf(buttons).default_answer).qt);
   // A question in the middle of a long operation gets the ordinary pointer.
   if (busy_depth_ > 0) QApplication::setOverrideCursor(Qt::ArrowCursor);
   box.exec();

@@ -3,11 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <map>
+#include <memory>
 
 #include "app/recent_files.h"
 #include "dialogs/app_settings.h"
 #include "dialogs/new_file_dialog.h"
 #include "editor/document_files.h"
+#include "editor/text_view.h"
 #include "fake_platform.h"
 #include "furniture/status_line.h"
 #include "temp_dir.h"
@@ -21,22 +24,32 @@ const char* const kAlreadyOpen = "Tento soubor je již otevřen";
 const char* const kTooMany =
     "Příliš mnoho otevřených souborů!\r\n\r\nZavřete, prosím, jedno nebo více oken.";
 
-// Records what the table asks of the main window; gives new windows the
-// focus as a new child window gets it.
+// Records what the table asks of the main window; gives new windows a view
+// and the focus as a new child window gets it.
 struct FakeHost : DocumentTableHost {
   DocumentTable* table = nullptr;
+  Platform* platform = nullptr;
+  AppSettings settings;
+  TagColors colours;
+  std::map<int, std::unique_ptr<TextView>> views;
   std::vector<std::string> events;
   std::vector<std::optional<WindowPlacement>> placements;
   std::vector<CommandId> commands;
 
-  void DocumentWindowCreated(int slot, DocumentWindow&,
+  void DocumentWindowCreated(int slot, DocumentWindow& doc,
                              const std::optional<WindowPlacement>& placement) override {
     events.push_back("created " + std::to_string(slot));
     placements.push_back(placement);
+    views[slot] = std::make_unique<TextView>(doc, *platform, settings, colours);
     table->SetFocusSlot(slot);
   }
   void DocumentWindowDestroyed(int slot, DocumentWindow&) override {
     events.push_back("destroyed " + std::to_string(slot));
+    views.erase(slot);
+  }
+  TextView* View(int slot) const override {
+    const auto it = views.find(slot);
+    return it == views.end() ? nullptr : it->second.get();
   }
   void SetDocumentCommands(bool on) override {
     events.push_back(on ? "commands on" : "commands off");
@@ -55,7 +68,12 @@ struct DocumentTableTest : ::testing::Test {
   FakeHost host;
   DocumentTable table{platform, files, recent, host};
 
-  DocumentTableTest() { host.table = &table; }
+  DocumentTableTest() {
+    host.table = &table;
+    host.platform = &platform;
+  }
+  // The views go before the documents they observe.
+  ~DocumentTableTest() override { host.views.clear(); }
 
   DocumentWindow* Open(const char* name, std::string_view bytes = "text") {
     return table.OpenDocumentFile(dir.Write(name, bytes));
@@ -197,7 +215,7 @@ TEST_F(DocumentTableTest, RestoreReopensWithPlacementSelectionAndTopLine) {
   table.RestoreDesktop(entries);
   EXPECT_EQ(table.Document(0)->SelStart(), 3);
   EXPECT_EQ(table.Document(0)->SelEnd(), 6);
-  EXPECT_EQ(table.Document(0)->TopLine(), 2);
+  EXPECT_EQ(host.View(0)->TopLine(), 2);
   EXPECT_EQ(table.Document(1)->SelEnd(), 0);
   EXPECT_EQ(table.ActiveDocument(), 1);  // the last reopened window has the focus
   // 1024 x 749: two restored windows make each 2 x 22 smaller.

@@ -4,6 +4,7 @@
 #include "app/tag_deletion_buffer.h"
 #include "caret_marker.h"
 #include "editor/document_window.h"
+#include "editor/text_view.h"
 #include "fake_platform.h"
 #include "furniture/status_line.h"
 
@@ -22,7 +23,10 @@ constexpr const char* kAskList = "Vymazat všechny tagy seznamu ?";
 
 struct TagDeletionTest : ::testing::Test {
   test::FakePlatform platform;
+  AppSettings settings;
+  TagColors colours;
   DocumentWindow doc{platform, ""};
+  TextView view{doc, platform, settings, colours};
   StatusLine status;
 
   // Runs the command on `marked` with the caret at its '|'.
@@ -32,7 +36,7 @@ struct TagDeletionTest : ::testing::Test {
     doc.InsertText(start.text);
     const auto caret = static_cast<std::uint16_t>(start.position);
     doc.SetSelection(caret, caret);
-    return TagDeletion(doc, platform, status);
+    return TagDeletion(view, platform, status);
   }
   // The text afterwards, with the caret marked when `expected` marks it.
   std::string Result(std::string_view expected) const {
@@ -160,7 +164,7 @@ TEST_F(TagDeletionTest, MessagesStatusAndUndo) {
 
   platform.messages.clear();
   doc.SetSelection(13, 13);
-  TagDeletion(doc, platform, status);
+  TagDeletion(view, platform, status);
   ASSERT_EQ(platform.messages.size(), 1u);
   EXPECT_EQ(platform.messages[0].caption, "Výmaz tagu");
   EXPECT_EQ(platform.messages[0].icon, MessageIcon::Exclamation);

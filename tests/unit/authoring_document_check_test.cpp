@@ -3,6 +3,7 @@
 #include "authoring/document_check.h"
 #include "caret_marker.h"
 #include "editor/document_window.h"
+#include "editor/text_view.h"
 #include "fake_platform.h"
 #include "furniture/status_line.h"
 
@@ -130,11 +131,14 @@ TEST(DocumentCheckTest, ProgressGoesByLines) {
 
 TEST(DocumentCheckTest, CommandReportsAndPlacesTheCaret) {
   test::FakePlatform platform;
+  AppSettings settings;
+  TagColors colours;
   DocumentWindow doc{platform, ""};
+  TextView view{doc, platform, settings, colours};
   StatusLine status;
   doc.InsertText("<B>x<B>y</B></B>");
   doc.ClearModified();
-  EXPECT_EQ(DocumentCheck(doc, platform, status), kDocumentCheckHoldTicks);
+  EXPECT_EQ(DocumentCheck(view, platform, status), kDocumentCheckHoldTicks);
   EXPECT_EQ(test::MarkedCaret(doc), "<B>x<B|>y</B></B>");
   const std::string text =
       "Tento tag již v tomto místě platí (chybí koncová část nebo přebývá tato počáteční).";
@@ -151,7 +155,7 @@ TEST(DocumentCheckTest, CommandReportsAndPlacesTheCaret) {
   platform.messages.clear();
   doc.ClearText();
   doc.InsertText("<B>ok</B>");
-  EXPECT_EQ(DocumentCheck(doc, platform, status), std::nullopt);
+  EXPECT_EQ(DocumentCheck(view, platform, status), std::nullopt);
   ASSERT_EQ(platform.messages.size(), 1u);
   EXPECT_EQ(platform.messages[0].icon, MessageIcon::Information);
   EXPECT_TRUE(platform.messages[0].text.starts_with(
@@ -175,11 +179,14 @@ TEST(DocumentCheckTest, WarnsWhenTheMetaCharsetContradictsTheEncoding) {
   };
   for (const auto& c : cases) {
     test::FakePlatform platform;
+    AppSettings settings;
+    TagColors colours;
     DocumentWindow doc{platform, ""};
+    TextView view{doc, platform, settings, colours};
     StatusLine status;
     doc.SetEncoding({c.encoding, false});
     doc.InsertText(c.meta);
-    DocumentCheck(doc, platform, status);
+    DocumentCheck(view, platform, status);
     SCOPED_TRACE(c.meta);
     ASSERT_EQ(platform.messages.size(), c.warned ? 2u : 1u);
     if (c.warned) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "editor/edit_field_control.h"
+#include "editor/view_edits.h"
 #include "editor/wrap_breaks.h"
 #include "editor_view_fixture.h"
 
@@ -37,7 +38,7 @@ TEST_F(AutoWrapTest, PasteWrapsEveryLongLineUpToTheCaret) {
   platform.clipboard = "<P>\r\n" + words + "\r\n" + words;
   platform.has_clipboard = true;
   SetText("", 0);
-  doc.PasteFromClipboard();
+  PasteIntoView(view);
   for (std::uint16_t n = 0; n < doc.GetLineCount(); ++n) EXPECT_LE(doc.GetLineLength(n), 35) << n;
   EXPECT_EQ(doc.SelEnd(), doc.GetTextLength());
   std::string joined = doc.Text();

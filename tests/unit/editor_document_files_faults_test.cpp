@@ -40,7 +40,7 @@ struct LoadFixture {
   std::size_t Questions() const {
     std::size_t n = 0;
     for (const auto& m : platform.messages)
-      n += m.caption == "Vix" && m.buttons == MessageButtons::YesNo;
+      n += m.caption == "Vix" && m.buttons == MessageButtons::YesNoDefaultNo;
     return n;
   }
 };

@@ -105,10 +105,9 @@ TEST_F(DocumentFilesTest, AFileOverTheLimitLoadsItsBeginningAndSaysSo) {
 // The view hears of a load once, however many pieces and tabs it took.
 TEST_F(DocumentFilesTest, ALoadIsOneChangeOfTheText) {
   struct Counter : DocumentObserver {
-    int texts = 0, selections = 0, repaints = 0;
+    int texts = 0, selections = 0;
     void TextReplaced(const TextChange& c) override { texts += c.lines_moved; }
     void SelectionChanged(std::uint16_t, std::uint16_t) override { ++selections; }
-    void RepaintRequested() override { ++repaints; }
   } counter;
   std::string file;
   while (file.size() < 60000) file += "\t<P>radek</P>\r\n";
@@ -117,7 +116,6 @@ TEST_F(DocumentFilesTest, ALoadIsOneChangeOfTheText) {
   files.ReadFile(doc);
   EXPECT_EQ(counter.texts, 1);
   EXPECT_EQ(counter.selections, 1);  // the caret after the last expanded tab
-  EXPECT_EQ(counter.repaints, 0);
 }
 
 TEST_F(DocumentFilesTest, TabExpansionStopsAtTheLimit) {

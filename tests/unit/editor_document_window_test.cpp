@@ -20,7 +20,6 @@ struct RecordingObserver : DocumentObserver {
     told.push_back("selection from " + std::to_string(start) + "," + std::to_string(end));
   }
   void ModifiedChanged() override { told.push_back("modified"); }
-  void RepaintRequested() override { told.push_back("repaint"); }
 };
 
 struct DocumentWindowTest : ::testing::Test {
@@ -122,7 +121,7 @@ TEST_F(DocumentWindowTest, ClipboardCommands) {
   doc.CutToClipboard();
   EXPECT_EQ(platform.clipboard, "ab");
   EXPECT_EQ(doc.Text(), "c");
-  doc.PasteFromClipboard();
+  doc.PasteFromClipboard(LineWrap{});
   EXPECT_EQ(doc.Text(), "abc");
   platform.clipboard_fails = true;
   doc.SetSelection(0, 1);

@@ -3,6 +3,7 @@
 #include "editor/codepage.h"
 #include "editor/document_window.h"
 #include "editor/search.h"
+#include "editor/text_view.h"
 #include "fake_platform.h"
 
 namespace vix {
@@ -12,7 +13,10 @@ std::string Cp(std::string_view utf8) { return Utf8ToCp1250(utf8).value(); }
 
 struct SearchTest : ::testing::Test {
   test::FakePlatform platform;
+  AppSettings settings;
+  TagColors colours;
   DocumentWindow doc{platform, ""};
+  TextView view{doc, platform, settings, colours};
   SearchRecord record;
 
   void SetText(std::string_view text, std::uint16_t caret = 0) {
@@ -66,32 +70,32 @@ TEST_F(SearchTest, SearchCases) {
   };
   for (const Case& c : cases) {
     SetText(Cp(c.text));
-    EXPECT_EQ(Search(doc, c.start, Cp(c.pattern), c.sensitivity), c.expected)
+    EXPECT_EQ(Search(view, c.start, Cp(c.pattern), c.sensitivity), c.expected)
         << c.text << " / " << c.pattern;
   }
 }
 
 TEST_F(SearchTest, HitIsSelectedAndTheNextSearchStartsAfterIt) {
   SetText("xx ab ab", 0);
-  EXPECT_EQ(Search(doc, kFromSelEnd, "ab", CaseSensitivity::Match), 3);
+  EXPECT_EQ(Search(view, kFromSelEnd, "ab", CaseSensitivity::Match), 3);
   EXPECT_EQ(doc.SelStart(), 3);
   EXPECT_EQ(doc.SelEnd(), 5);
-  EXPECT_EQ(Search(doc, kFromSelEnd, "ab", CaseSensitivity::Match), 6);
-  EXPECT_EQ(Search(doc, kFromSelEnd, "ab", CaseSensitivity::Match), kNotFound);
+  EXPECT_EQ(Search(view, kFromSelEnd, "ab", CaseSensitivity::Match), 6);
+  EXPECT_EQ(Search(view, kFromSelEnd, "ab", CaseSensitivity::Match), kNotFound);
   EXPECT_EQ(doc.SelStart(), 6);  // a miss keeps the selection
   EXPECT_EQ(doc.SelEnd(), 8);
 }
 
 TEST_F(SearchTest, MessagesOfAPass) {
   SetText("abc", 0);
-  DoSearch(doc, record);
+  DoSearch(view, record);
   ASSERT_EQ(platform.messages.size(), 1u);
   EXPECT_EQ(platform.messages[0].text, "Pro hledání je třeba specifikovat řetězec");
   EXPECT_EQ(platform.messages[0].caption, "Chyba");
   EXPECT_EQ(platform.messages[0].icon, MessageIcon::Exclamation);
 
   record.search_text = Cp("Čí") + std::string(70, 'x');
-  DoSearch(doc, record);
+  DoSearch(view, record);
   ASSERT_EQ(platform.messages.size(), 2u);
   EXPECT_EQ(platform.messages[1].text, "Řetězec \"Čí" + std::string(58, 'x') + "\" nenalezen.");
   EXPECT_EQ(doc.SelEnd(), 0);
@@ -99,21 +103,21 @@ TEST_F(SearchTest, MessagesOfAPass) {
 
 TEST_F(SearchTest, ReplaceAllReplacesEachOccurrenceOnceAndSaysNothing) {
   SetText("a a a", 0);
-  DoSearch(doc, ReplaceAll("a", "aa"));
+  DoSearch(view, ReplaceAll("a", "aa"));
   EXPECT_EQ(doc.Text(), "aa aa aa");
   EXPECT_TRUE(platform.messages.empty());
   EXPECT_TRUE(doc.IsModified());
   EXPECT_EQ(doc.SelStart(), 8);
 
   SetText("Ab\r\nab aB\r\nAB", 3);  // starts at the caret: the first line stays
-  DoSearch(doc, ReplaceAll("ab", "-"));
+  DoSearch(view, ReplaceAll("ab", "-"));
   EXPECT_EQ(doc.Text(), "Ab\r\n- -\r\n-");
 }
 
 TEST_F(SearchTest, PromptedReplaceAsksForEachOccurrence) {
   SetText("a a a a", 0);
   platform.answers = {MessageAnswer::No, MessageAnswer::No, MessageAnswer::No, MessageAnswer::Yes};
-  DoSearch(doc, ReplaceAll("a", "b", true));
+  DoSearch(view, ReplaceAll("a", "b", true));
   EXPECT_EQ(doc.Text(), "a a a b");
   ASSERT_EQ(platform.messages.size(), 4u);
   EXPECT_EQ(platform.messages[0].text, "Zaměnit tento výskyt?");
@@ -123,7 +127,7 @@ TEST_F(SearchTest, PromptedReplaceAsksForEachOccurrence) {
   SetText("a a", 0);
   platform.messages.clear();
   platform.answers = {MessageAnswer::Cancel};
-  DoSearch(doc, ReplaceAll("a", "b", true));
+  DoSearch(view, ReplaceAll("a", "b", true));
   EXPECT_EQ(doc.Text(), "a a");
   EXPECT_EQ(platform.messages.size(), 1u);
 }
@@ -133,11 +137,11 @@ TEST_F(SearchTest, PromptedReplaceAsksForEachOccurrence) {
 TEST_F(SearchTest, ANulInTheReplacementNeverEntersTheText) {
   const std::string with_nul("x\0y", 3);
   SetText("a a", 0);
-  DoSearch(doc, ReplaceAll("a", with_nul));
+  DoSearch(view, ReplaceAll("a", with_nul));
   EXPECT_EQ(doc.Text(), "x x");
   SetText("a a", 0);
   platform.answers = {MessageAnswer::Yes, MessageAnswer::Yes};
-  DoSearch(doc, ReplaceAll("a", with_nul, true));
+  DoSearch(view, ReplaceAll("a", with_nul, true));
   EXPECT_EQ(doc.Text(), "x x");
 }
 
@@ -154,7 +158,7 @@ TEST_F(SearchTest, ReplaceAllMatchesOneByOneReplacementAtTheLimit) {
     SetText(text, 0);
     platform.beeps = 0;
     platform.answers.assign(10, MessageAnswer::Yes);
-    DoSearch(doc, ReplaceAll("a", "aa", prompt));
+    DoSearch(view, ReplaceAll("a", "aa", prompt));
     return Outcome{doc.Text(), doc.SelStart(), doc.SelEnd(), platform.beeps};
   };
   const Outcome at_once = run(false);
@@ -172,13 +176,13 @@ TEST_F(SearchTest, FindNextRepeatsTheKindOfTheLastDialog) {
   SearchRecord replace_once = ReplaceAll("a", "b");
   replace_once.replace_all = false;
   AnswerDialog(replace_once);
-  ReplaceCommand(&doc, record);
+  ReplaceCommand(&view, record);
   EXPECT_EQ(doc.Text(), "b a a");
-  FindNextCommand(&doc, record);
+  FindNextCommand(&view, record);
   EXPECT_EQ(doc.Text(), "b b a");
 
-  FindCommand(&doc, record);
-  FindNextCommand(&doc, record);
+  FindCommand(&view, record);
+  FindNextCommand(&view, record);
   EXPECT_EQ(doc.Text(), "b b a");
   EXPECT_EQ(doc.SelStart(), 4);
   EXPECT_EQ(doc.SelEnd(), 5);
@@ -187,7 +191,7 @@ TEST_F(SearchTest, FindNextRepeatsTheKindOfTheLastDialog) {
 TEST_F(SearchTest, CancelledDialogKeepsTheRecord) {
   SetText("abc", 0);
   record.search_text = "b";
-  ReplaceCommand(&doc, record);  // no dialog answer: cancelled
+  ReplaceCommand(&view, record);  // no dialog answer: cancelled
   EXPECT_EQ(record.search_text, "b");
   EXPECT_FALSE(record.is_replace);
   EXPECT_TRUE(platform.messages.empty());
@@ -201,13 +205,38 @@ TEST_F(SearchTest, GoToLine) {
     v.SetNumber(kIdLineNumber, answer);
     return true;
   };
-  GoToLineCommand(&doc, line);
+  GoToLineCommand(&view, line);
   EXPECT_EQ(doc.SelStart(), 0);
   answer = 9999;
-  GoToLineCommand(&doc, line);
+  GoToLineCommand(&view, line);
   EXPECT_EQ(doc.SelStart(), doc.GetLineStart(9));
   EXPECT_EQ(doc.SelEnd(), doc.GetLineStart(9));
   EXPECT_EQ(line.line, 9999);  // offered again next time
+}
+
+// A hit, a replace all and a go-to-line bring the caret into view, though
+// the view does not follow the caret by itself here (it has no focus).
+TEST_F(SearchTest, CommandsScrollTheCaretIntoView) {
+  std::string text;
+  for (int i = 0; i < 100; ++i) text += "line\r\n";
+  SetText(text + "end", 0);
+  const int bottom = 100 - view.VisibleLines();
+  EXPECT_EQ(Search(view, 0, "end", CaseSensitivity::Match), 600);
+  EXPECT_EQ(view.ScrollY(), bottom);
+  EXPECT_EQ(view.TopLine(), bottom);
+
+  view.ScrollTo(0, 0);
+  doc.SetSelection(0, 0);
+  DoSearch(view, ReplaceAll("end", "END"));
+  EXPECT_EQ(view.ScrollY(), bottom);
+
+  GoToLineRecord line;
+  platform.dialog_answer = [](const DialogTemplate&, DialogValues& v) {
+    v.SetNumber(kIdLineNumber, 1);
+    return true;
+  };
+  GoToLineCommand(&view, line);
+  EXPECT_EQ(view.ScrollY(), 0);
 }
 
 TEST_F(SearchTest, GoToLineFieldAcceptsOneToNineThousandNineHundredNinetyNine) {

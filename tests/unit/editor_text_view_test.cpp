@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "editor/view_edits.h"
 #include "editor_view_fixture.h"
 
 namespace vix {
@@ -11,7 +12,7 @@ TEST_F(ViewFixture, GridArithmetic) {
   EXPECT_EQ(view.VisibleLines(), 24);
   view.SetClientSize(303, 100);  // a window 40 cells wide with its scroll bar
   EXPECT_EQ(view.WrapColumns(), 35);
-  EXPECT_EQ(doc.WrapWidth(), 35);
+  EXPECT_EQ(view.Wrap().columns, 35);
   SetText("a\r\nb\r\nc");
   view.PaintFull();
   EXPECT_EQ(view.Ranges(), (ScrollRanges{200, 3, 8, 4}));
@@ -25,7 +26,7 @@ TEST_F(ViewFixture, WindowSizeFollowsTheWindowArithmetic) {
     view.SetWindowSize(c.width, c.height);
     EXPECT_EQ(view.VisibleLines(), c.lines) << c.height;
     EXPECT_EQ(view.WrapColumns(), c.columns) << c.width;
-    EXPECT_EQ(doc.WrapWidth(), c.columns);
+    EXPECT_EQ(view.Wrap().columns, c.columns);
   }
 }
 
@@ -48,7 +49,7 @@ TEST_F(ViewFixture, CaretScrollsVerticallyToKeepItsLineInView) {
   state.ctrl_down = true;
   Press(EditKey::End);
   EXPECT_EQ(view.ScrollY(), 100 - view.VisibleLines());
-  EXPECT_EQ(doc.TopLine(), view.ScrollY());
+  EXPECT_EQ(view.TopLine(), view.ScrollY());
   Press(EditKey::Home);
   EXPECT_EQ(view.ScrollY(), 0);
   state.ctrl_down = false;
@@ -125,6 +126,33 @@ TEST_F(ViewFixture, AnEditWithinALineRepaintsOnlyThatLine) {
   EXPECT_EQ(*p.lines, (std::pair<std::uint16_t, std::uint16_t>{1, 1}));
   Type("\r");
   EXPECT_TRUE(view.TakePendingRepaint().full);
+}
+
+// A command's edit runs with the caret hidden: the view does not follow the
+// caret until the outermost RestoreCaret, which shows it in view again.
+TEST_F(ViewFixture, CommandEditsShowTheCaretAgainInView) {
+  std::string text;
+  for (int i = 0; i < 100; ++i) text += "line\r\n";
+  SetText(text, 0);
+  view.HideCaret();
+  view.HideCaret();
+  doc.SetSelection(590, 590);  // on line 98
+  EXPECT_FALSE(view.CaretOn());
+  view.RestoreCaret();
+  EXPECT_EQ(view.ScrollY(), 0);
+  view.RestoreCaret();
+  EXPECT_TRUE(view.CaretOn());
+  EXPECT_EQ(view.ScrollY(), 98 - view.VisibleLines());
+
+  // Undo puts the deletion back, the caret after it and in view.
+  doc.SetSelection(0, 4);
+  doc.DeleteSelection();
+  doc.SetSelection(590, 590);
+  UndoInView(view);
+  EXPECT_EQ(doc.Text(), text);
+  EXPECT_EQ(doc.SelEnd(), 4);
+  EXPECT_EQ(view.ScrollY(), 0);
+  EXPECT_TRUE(view.CaretOn());
 }
 
 }  // namespace

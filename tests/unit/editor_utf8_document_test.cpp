@@ -46,9 +46,9 @@ TEST_F(Utf8DocumentTest, TypedCharactersStayOrBecomeReferencesByEncoding) {
 TEST_F(Utf8DocumentTest, SearchFoldsCzechLettersInBothEncodings) {
   for (TextEncoding encoding : {TextEncoding::Utf8, TextEncoding::Cp1250}) {
     SetCharacters(U"<p>x ŽLUŤOUČKÝ KŮŇ, žluťoučký kůň", encoding);
-    EXPECT_EQ(Search(doc, 0, Cp("žluťoučký kůň"), CaseSensitivity::Ignore), 5);
-    EXPECT_EQ(Search(doc, 0, Cp("žluťoučký kůň"), CaseSensitivity::Match), 20);
-    EXPECT_EQ(Search(doc, 0, Cp("ĎÁBEL"), CaseSensitivity::Ignore), kNotFound);
+    EXPECT_EQ(Search(view, 0, Cp("žluťoučký kůň"), CaseSensitivity::Ignore), 5);
+    EXPECT_EQ(Search(view, 0, Cp("žluťoučký kůň"), CaseSensitivity::Match), 20);
+    EXPECT_EQ(Search(view, 0, Cp("ĎÁBEL"), CaseSensitivity::Ignore), kNotFound);
   }
 }
 
@@ -63,18 +63,18 @@ TEST_F(Utf8DocumentTest, TheClipboardExchangesUnicodeInBothEncodings) {
   } cases[] = {{TextEncoding::Utf8, U"Žluť ✓"}, {TextEncoding::Cp1250, U"Žluť &#10003;"}};
   for (const auto& c : cases) {
     SetCharacters(U"", c.encoding);
-    doc.PasteFromClipboard();
+    doc.PasteFromClipboard(LineWrap{});
     EXPECT_EQ(doc.Characters(), c.pasted);
   }
 }
 
 TEST_F(Utf8DocumentTest, SwitchingConvertsWhatTheOtherEncodingCannotHold) {
   SetCharacters(U"Žluť ✓", TextEncoding::Utf8);
-  ASSERT_TRUE(SwitchEncoding(doc));
+  ASSERT_TRUE(SwitchEncoding(view));
   EXPECT_EQ(doc.Encoding(), DocumentEncoding{TextEncoding::Cp1250});
   EXPECT_EQ(doc.Characters(), U"Žluť &#10003;");
   EXPECT_TRUE(doc.IsModified());
-  ASSERT_TRUE(SwitchEncoding(doc));
+  ASSERT_TRUE(SwitchEncoding(view));
   EXPECT_EQ(doc.Encoding(), (DocumentEncoding{TextEncoding::Utf8, false}));
   EXPECT_EQ(doc.Characters(), U"Žluť &#10003;");  // a reference stays one
   EXPECT_TRUE(platform.messages.empty());
@@ -83,7 +83,7 @@ TEST_F(Utf8DocumentTest, SwitchingConvertsWhatTheOtherEncodingCannotHold) {
 TEST_F(Utf8DocumentTest, SwitchingIsRefusedForBytesWithoutCharacterAndPastTheLimit) {
   const DocText with_byte = U"ab" + DecodeText("\xFF", {TextEncoding::Utf8, false}) + U"c";
   SetCharacters(with_byte, TextEncoding::Utf8);
-  EXPECT_FALSE(SwitchEncoding(doc));
+  EXPECT_FALSE(SwitchEncoding(view));
   EXPECT_EQ(doc.Encoding().text, TextEncoding::Utf8);
   EXPECT_EQ(doc.Characters(), with_byte);
   EXPECT_EQ(doc.SelStart(), 2);  // the byte is shown
@@ -91,7 +91,7 @@ TEST_F(Utf8DocumentTest, SwitchingIsRefusedForBytesWithoutCharacterAndPastTheLim
   EXPECT_FALSE(doc.IsModified());
 
   SetCharacters(DocText(kMaxTextLength - 5, U'✓'), TextEncoding::Utf8);
-  EXPECT_FALSE(SwitchEncoding(doc));
+  EXPECT_FALSE(SwitchEncoding(view));
   EXPECT_EQ(doc.Encoding().text, TextEncoding::Utf8);
   EXPECT_EQ(doc.GetTextLength(), kMaxTextLength - 5);
   EXPECT_EQ(platform.messages.size(), 2u);

@@ -34,8 +34,9 @@ class FakePlatform : public Platform {
       return a;
     }
     return buttons == MessageButtons::Ok ? MessageAnswer::Ok
-           : buttons == MessageButtons::YesNo ? MessageAnswer::No
-                                              : MessageAnswer::Cancel;
+           : buttons == MessageButtons::YesNo || buttons == MessageButtons::YesNoDefaultNo
+               ? MessageAnswer::No
+               : MessageAnswer::Cancel;
   }
   // Dialogs: a test sets `dialog_answer` to edit the values and say OK.
   std::function<bool(const DialogTemplate&, DialogValues&)> dialog_answer;

@@ -1,0 +1,23 @@
+#include "editor/view_edits.h"
+
+#include "editor/document_window.h"
+#include "editor/text_view.h"
+
+namespace vix {
+
+void PasteIntoView(TextView& view) {
+  view.HideCaret();
+  view.Document().PasteFromClipboard(view.Wrap());
+  view.RestoreCaret();
+}
+
+void UndoInView(TextView& view) {
+  DocumentWindow& doc = view.Document();
+  if (!doc.CanUndo()) return;
+  view.HideCaret();
+  doc.Undo();
+  view.RestoreCaret();
+  view.ScrollCaretIntoView();
+}
+
+}  // namespace vix
