@@ -3,7 +3,8 @@
 namespace vix {
 
 void ConfigFieldWriter::Put(std::uint32_t value, int byte_count) {
-  for (int i = 0; i < byte_count; ++i) bytes_.push_back(static_cast<char>((value >> (8 * i)) & 0xFF));
+  for (int i = 0; i < byte_count; ++i)
+    bytes_.push_back(static_cast<char>((value >> (8 * i)) & 0xFF));
 }
 
 void ConfigFieldWriter::Zeros(std::size_t count) { bytes_.insert(bytes_.end(), count, '\0'); }

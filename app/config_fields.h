@@ -17,11 +17,17 @@ inline bool FitsField(std::string_view path, std::size_t size) { return path.siz
 class ConfigFieldWriter {
  public:
   template <class T>
-  void Byte(const T& value) { Put(static_cast<std::uint8_t>(value), 1); }
+  void Byte(const T& value) {
+    Put(static_cast<std::uint8_t>(value), 1);
+  }
   template <class T>
-  void Word(const T& value) { Put(static_cast<std::uint16_t>(value), 2); }
+  void Word(const T& value) {
+    Put(static_cast<std::uint16_t>(value), 2);
+  }
   template <class T>
-  void Long(const T& value) { Put(static_cast<std::uint32_t>(value), 4); }
+  void Long(const T& value) {
+    Put(static_cast<std::uint32_t>(value), 4);
+  }
   // Bytes whose content means nothing in the file.
   void Zeros(std::size_t count);
   // A text cut to size − 1 bytes, NUL-terminated, the rest of the field zero.
@@ -49,11 +55,17 @@ class ConfigFieldReader {
   explicit ConfigFieldReader(std::string_view data) : data_(data) {}
 
   template <class T>
-  void Byte(T& value) { value = static_cast<T>(Get(1)); }
+  void Byte(T& value) {
+    value = static_cast<T>(Get(1));
+  }
   template <class T>
-  void Word(T& value) { value = static_cast<T>(static_cast<std::uint16_t>(Get(2))); }
+  void Word(T& value) {
+    value = static_cast<T>(static_cast<std::uint16_t>(Get(2)));
+  }
   template <class T>
-  void Long(T& value) { value = static_cast<T>(Get(4)); }
+  void Long(T& value) {
+    value = static_cast<T>(Get(4));
+  }
   void Zeros(std::size_t count) { Take(count); }
   // The bytes of a field up to its first NUL (all of them when it has none).
   void Text(std::string& text, std::size_t size);

@@ -35,7 +35,7 @@ struct DesktopEntry {
 };
 
 constexpr std::size_t kRecentFileCount = 6;
-constexpr std::size_t kPathField = 81;          // 80 characters and the NUL
+constexpr std::size_t kPathField = 81;  // 80 characters and the NUL
 constexpr std::size_t kDesktopNameField = 80;
 constexpr std::size_t kSearchTextKept = 43;
 constexpr std::uint16_t kFirstTipNumber = 2001;

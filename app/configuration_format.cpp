@@ -11,9 +11,9 @@ namespace {
 // A copy holding only what the fixed fields can keep whole.
 ConfigurationData StorableCopy(const ConfigurationData& data) {
   ConfigurationData copy = data;
-  auto unfit_recent = std::stable_partition(
-      copy.recent_files.begin(), copy.recent_files.end(),
-      [](const std::string& name) { return FitsField(name, kPathField); });
+  auto unfit_recent =
+      std::stable_partition(copy.recent_files.begin(), copy.recent_files.end(),
+                            [](const std::string& name) { return FitsField(name, kPathField); });
   std::fill(unfit_recent, copy.recent_files.end(), std::string());
   std::erase_if(copy.desktop, [](const DesktopEntry& e) {
     return e.file_name.empty() || !FitsField(e.file_name, kDesktopNameField);

@@ -102,8 +102,8 @@ void CrashRecovery::Forget(int slot) {
 
 std::filesystem::path CrashRecovery::FileOf(int slot) const {
   // The process id keeps two running programs apart.
-  return directory_ / (std::to_string(::getpid()) + "-" + std::to_string(slot) +
-                       std::string(kExtension));
+  return directory_ /
+         (std::to_string(::getpid()) + "-" + std::to_string(slot) + std::string(kExtension));
 }
 
 std::vector<std::filesystem::path> CrashRecovery::Leftovers() const {

@@ -48,10 +48,10 @@ class CrashRecovery {
 
  private:
   struct Watch {
-    std::string seen;     // the encoded text at the last tick
-    int idle_ticks = 0;   // ticks since it last changed
+    std::string seen;         // the encoded text at the last tick
+    int idle_ticks = 0;       // ticks since it last changed
     int unwritten_ticks = 0;  // ticks since the file was last written
-    std::string written;  // what the recovery file holds; empty: no file
+    std::string written;      // what the recovery file holds; empty: no file
   };
   std::filesystem::path FileOf(int slot) const;
   void Write(int slot, Watch& watch);

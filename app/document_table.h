@@ -6,10 +6,10 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/command_id.h"
 #include "app/configuration_data.h"
 #include "app/window_placement.h"
 #include "editor/document_window.h"
+#include "platform/command_id.h"
 
 namespace vix {
 

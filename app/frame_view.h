@@ -1,9 +1,9 @@
 #pragma once
 #include <optional>
 
-#include "platform/command_id.h"
 #include "app/document_table.h"
 #include "app/recent_files.h"
+#include "platform/command_id.h"
 
 namespace vix {
 

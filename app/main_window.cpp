@@ -57,11 +57,11 @@ void MainWindow::OfferRecoveredTexts() {
     if (platform_.ShowMessage(MessageIcon::Question, MessageButtons::YesNo, "Vix",
                               "Obnovit neuložené změny souboru " + shown + "?") ==
         MessageAnswer::Yes) {
-      DocumentWindow* doc = documents_.CheckLimit()
-                                ? (recovered->name.empty()
-                                       ? documents_.CreateUntitled()
-                                       : documents_.OpenDocumentFile(recovered->name))
-                                : nullptr;
+      DocumentWindow* doc =
+          documents_.CheckLimit()
+              ? (recovered->name.empty() ? documents_.CreateUntitled()
+                                         : documents_.OpenDocumentFile(recovered->name))
+              : nullptr;
       // Kept for the next start when no window could take it.
       if (!doc) continue;
       // The text was kept in its document's encoding, which the reopened

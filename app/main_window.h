@@ -49,9 +49,8 @@ class MainWindow : public HubHost, public DocumentTableHost {
   // `program_file` the file named on the command line ("" for none), opened
   // at the first tick; `recovery_directory` keeps unsaved texts for after a
   // crash ("" for none: nothing is kept or offered).
-  MainWindow(Platform& platform, FrameView& frame, std::string config_path,
-             std::string help_file, std::string program_file,
-             std::string recovery_directory = {});
+  MainWindow(Platform& platform, FrameView& frame, std::string config_path, std::string help_file,
+             std::string program_file, std::string recovery_directory = {});
   ~MainWindow() override;
 
   // Reads the configuration and shows the About box, then greys the document
@@ -157,7 +156,6 @@ class MainWindow : public HubHost, public DocumentTableHost {
   const std::string& PositionText() const { return status_.Position(); }
   // The I, C, N states of the indicator panel, as last drawn.
   IndicatorStates Indicators() const { return shown_indicators_; }
-
 
  private:
   using Handler = std::function<void()>;

@@ -196,8 +196,8 @@ void MainWindow::NextWindow() {
 void MainWindow::ShowDocumentation() {
   // The documentation lies beside the help file; the launcher maps the
   // Windows program name to the desktop's text viewer.
-  const std::string path = help_file_.empty()
-                         ? std::string(kDocumentationFile)
+  const std::string path =
+      help_file_.empty() ? std::string(kDocumentationFile)
                          : help_file_.substr(0, help_file_.rfind('/') + 1) + kDocumentationFile;
   std::error_code ec;
   const std::string cwd = std::filesystem::current_path(ec).string();

@@ -98,8 +98,8 @@ void MainWindow::UpdateStatus() {
   const int line = doc->GetLineFromPos(caret);
   const int column = caret - doc->GetLineStart(static_cast<std::uint16_t>(line));
   if (changed || line != shown_line_ || column != shown_column_) {
-    status_.ShowPosition(CaretPositionText(static_cast<std::uint16_t>(line),
-                                           static_cast<std::uint16_t>(column)));
+    status_.ShowPosition(
+        CaretPositionText(static_cast<std::uint16_t>(line), static_cast<std::uint16_t>(column)));
     shown_line_ = line;
     shown_column_ = column;
   }

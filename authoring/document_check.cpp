@@ -1,7 +1,5 @@
 #include "authoring/document_check.h"
 
-#include "platform/busy_cursor.h"
-
 #include <algorithm>
 #include <array>
 #include <vector>
@@ -12,6 +10,7 @@
 #include "editor/tag_classes.h"
 #include "editor/text_view.h"
 #include "furniture/status_line.h"
+#include "platform/busy_cursor.h"
 #include "platform/platform.h"
 
 namespace vix {

@@ -1,7 +1,5 @@
 #include "authoring/text_export.h"
 
-#include "platform/busy_cursor.h"
-
 #include <algorithm>
 #include <filesystem>
 #include <functional>
@@ -12,6 +10,7 @@
 #include "authoring/plain_text_converter.h"
 #include "editor/document_window.h"
 #include "furniture/status_line.h"
+#include "platform/busy_cursor.h"
 #include "platform/file_system.h"
 #include "platform/platform.h"
 

@@ -20,7 +20,8 @@ namespace fs = std::filesystem;
 
 // 64,000 characters of Czech lines in markup, as UTF-8 bytes.
 std::string CzechPage() {
-  const std::u32string line = U"<P>Příliš žluťoučký kůň úpěl ďábelské ódy, <B>ŠČŘŽÝÁÍÉ</B>.</P>\r\n";
+  const std::u32string line =
+      U"<P>Příliš žluťoučký kůň úpěl ďábelské ódy, <B>ŠČŘŽÝÁÍÉ</B>.</P>\r\n";
   std::u32string page;
   while (page.size() + line.size() <= kMaxTextLength) page += line;
   page += std::u32string(kMaxTextLength - page.size(), U'ž');

@@ -17,10 +17,10 @@ constexpr ControlId kIdOk = 1;
 constexpr ControlId kIdCancel = 2;
 
 enum class ControlKind {
-  Static,           // a label
-  Text,             // text field of `capacity` bytes (capacity - 1 characters)
-  Number,           // numeric field, empty text refused
-  OptionalNumber,   // numeric field, empty text yields -1
+  Static,          // a label
+  Text,            // text field of `capacity` bytes (capacity - 1 characters)
+  Number,          // numeric field, empty text refused
+  OptionalNumber,  // numeric field, empty text yields -1
   Check,
   Radio,            // radio button; `group` ties a set together
   Combo,            // text field with a drop-down list of `items`
@@ -37,10 +37,10 @@ struct ControlTemplate {
   ControlKind kind = ControlKind::Static;
   std::string label;  // UTF-8
   int x = 0, y = 0, width = 0, height = 0;
-  int capacity = 0;           // Text / Combo: bytes including the NUL
-  long min = 0, max = 0;      // Number / OptionalNumber
-  int group = 0;              // Radio
-  bool sunken = false;        // Frame
+  int capacity = 0;                // Text / Combo: bytes including the NUL
+  long min = 0, max = 0;           // Number / OptionalNumber
+  int group = 0;                   // Radio
+  bool sunken = false;             // Frame
   std::vector<std::string> items;  // Combo / List fixed choices (UTF-8)
 };
 
@@ -49,12 +49,12 @@ struct ControlTemplate {
 struct ControlValue {
   std::string text;
   bool checked = false;
-  int selected = -1;                 // List / Combo: chosen index
-  std::vector<std::string> items;    // Combo history / List rows (cp1250)
+  int selected = -1;               // List / Combo: chosen index
+  std::vector<std::string> items;  // Combo history / List rows (cp1250)
   bool enabled = true;
-  Rgb color = 0;                     // ColorButton
-  Rgb default_color = 0;             // ColorButton: shown while not defined
-  bool defined = false;              // ColorButton / ImageNameButton
+  Rgb color = 0;          // ColorButton
+  Rgb default_color = 0;  // ColorButton: shown while not defined
+  bool defined = false;   // ColorButton / ImageNameButton
 };
 
 // The values of all controls of a running dialog, keyed by control id.
@@ -124,8 +124,7 @@ struct RangeRefusal {
 };
 
 // Checks every numeric field as OK does; the first refusal or nothing.
-std::optional<RangeRefusal> CheckRanges(const DialogTemplate& dialog,
-                                        const DialogValues& values);
+std::optional<RangeRefusal> CheckRanges(const DialogTemplate& dialog, const DialogValues& values);
 
 // A right click on a ColorButton (back to its default colour, undefined) or
 // an ImageNameButton (no picture): how a dialog drops a value.

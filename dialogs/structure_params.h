@@ -30,7 +30,7 @@ struct StructureParams {
   std::int32_t base_font_size = kStandardBaseFontSize;
   std::array<Rgb, kStructureColorCount> colors = kStructureDefaultColors;
   std::array<std::string, kStructureColorCount> color_texts;  // empty: not set
-  std::string background_picture;  // URL relative to the document
+  std::string background_picture;                             // URL relative to the document
 
   Rgb& Color(StructureColor which) { return colors[static_cast<std::size_t>(which)]; }
   std::string& ColorText(StructureColor which) {

@@ -13,7 +13,9 @@ char32_t At(std::u32string_view t, int p) {
   return p >= 0 && static_cast<std::size_t>(p) < t.size() ? t[p] : 0;
 }
 
-bool IsLineBreakAt(std::u32string_view t, int p) { return At(t, p) == '\r' && At(t, p + 1) == '\n'; }
+bool IsLineBreakAt(std::u32string_view t, int p) {
+  return At(t, p) == '\r' && At(t, p + 1) == '\n';
+}
 
 std::uint16_t LineStartOf(const MoveContext& m) {
   return m.doc.GetLineStart(m.doc.GetLineFromPos(m.caret));

@@ -1,6 +1,5 @@
 #include "editor/czech_keyboard.h"
 
-
 namespace vix {
 namespace {
 

@@ -95,7 +95,7 @@ void DropTrailingLineEnds(std::string& piece) {
 // stays within kMaxTextLength; the tabs after that stay as they are.
 struct TabExpansion {
   std::size_t expanded = 0;
-  std::size_t caret = 0;                    // after the last expanded tab
+  std::size_t caret = 0;                  // after the last expanded tab
   std::optional<std::size_t> first_left;  // the first tab that did not fit
 };
 TabExpansion ExpandTabs(std::u32string& text) {
@@ -252,9 +252,8 @@ bool DocumentFiles::ReadFile(DocumentWindow& doc) {
     head.erase(0, kUtf8ByteOrderMark.size());
     size -= kUtf8ByteOrderMark.size();
   }
-  const bool complete = DetectLineEndStyle(head) == LineEndStyle::Dos
-                            ? ReadDosFile(doc, in, size)
-                            : ReadUnixFile(doc, in, size);
+  const bool complete = DetectLineEndStyle(head) == LineEndStyle::Dos ? ReadDosFile(doc, in, size)
+                                                                      : ReadUnixFile(doc, in, size);
   doc.Disk() = {!complete, info};
   return true;
 }
@@ -298,11 +297,9 @@ DocumentFiles::Appended DocumentFiles::AppendPieces(Platform& platform, std::u32
 bool DocumentFiles::ReadDosFile(DocumentWindow& doc, std::istream& in, std::uintmax_t size) {
   std::u32string text;
   // Each piece ends at its first NUL.
-  const Appended appended =
-      AppendPieces(doc.platform(), text, in, kDosReadPiece, size, doc.Encoding().text,
-                   [](std::string_view bytes, bool) {
-                     return std::string(bytes.substr(0, bytes.find('\0')));
-                   });
+  const Appended appended = AppendPieces(
+      doc.platform(), text, in, kDosReadPiece, size, doc.Encoding().text,
+      [](std::string_view bytes, bool) { return std::string(bytes.substr(0, bytes.find('\0'))); });
   const bool cut = !appended.whole || size > appended.kept_bytes + 2u;
   const TabExpansion tabs = ExpandTabs(text);
   const auto caret = static_cast<std::uint16_t>(tabs.caret);
@@ -323,14 +320,14 @@ bool DocumentFiles::ReadDosFile(DocumentWindow& doc, std::istream& in, std::uint
 
 bool DocumentFiles::ReadUnixFile(DocumentWindow& doc, std::istream& in, std::uintmax_t size) {
   std::u32string text;
-  const bool complete = AppendPieces(doc.platform(), text, in, kUnixReadPiece, size,
-                                     doc.Encoding().text,
-                                     [](std::string_view bytes, bool last) {
-                                       std::string converted = UnixToMemory(bytes);
-                                       if (last) DropTrailingLineEnds(converted);
-                                       return converted;
-                                     })
-                            .whole;
+  const bool complete =
+      AppendPieces(doc.platform(), text, in, kUnixReadPiece, size, doc.Encoding().text,
+                   [](std::string_view bytes, bool last) {
+                     std::string converted = UnixToMemory(bytes);
+                     if (last) DropTrailingLineEnds(converted);
+                     return converted;
+                   })
+          .whole;
   doc.BeginEdit();
   doc.ReplaceText(text, 0, 0);
   doc.SetUntitled(false);

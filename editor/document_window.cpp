@@ -127,8 +127,7 @@ void DocumentWindow::ClearText() {
   undo_text_.reset();
 }
 
-bool DocumentWindow::ReplaceText(DocTextView text, std::uint16_t start,
-                                 std::uint16_t end) {
+bool DocumentWindow::ReplaceText(DocTextView text, std::uint16_t start, std::uint16_t end) {
   if (text.size() > kMaxTextLength) {
     platform_.Beep();
     return false;
@@ -150,9 +149,7 @@ void DocumentWindow::Undo() {
   InsertText(restored);
 }
 
-std::string DocumentWindow::Text() const {
-  return EncodeText(text_, {encoding_.text, false});
-}
+std::string DocumentWindow::Text() const { return EncodeText(text_, {encoding_.text, false}); }
 
 DocText DocumentWindow::GetSubText(std::uint16_t start, std::uint16_t end) const {
   if (start >= end || start >= text_.size()) return {};

@@ -70,7 +70,8 @@ bool KeyEditing::RunClipboardKey(EditKey key, bool ctrl) {
   } else {
     const std::uint16_t p = doc_.SelStart();
     if (p >= doc_.GetTextLength()) return true;
-    doc_.DeleteRange(p, static_cast<std::uint16_t>(p + (IsLineBreakAt(doc_.Characters(), p) ? 2 : 1)));
+    doc_.DeleteRange(p,
+                     static_cast<std::uint16_t>(p + (IsLineBreakAt(doc_.Characters(), p) ? 2 : 1)));
   }
   if (!HasSelection()) doc_.SetSelReversed(false);
   return true;

@@ -1,8 +1,8 @@
 #pragma once
 #include <cstdint>
 
-#include "platform/command_ids.h"
 #include "editor/editor_state.h"
+#include "platform/command_ids.h"
 
 namespace vix {
 

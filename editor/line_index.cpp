@@ -12,8 +12,8 @@ bool IsBreakAt(std::u32string_view t, std::size_t i) {
 }  // namespace
 
 std::size_t LineIndex::BreaksBefore(std::size_t pos) const {
-  return static_cast<std::size_t>(
-      std::lower_bound(breaks_.begin(), breaks_.end(), pos) - breaks_.begin());
+  return static_cast<std::size_t>(std::lower_bound(breaks_.begin(), breaks_.end(), pos) -
+                                  breaks_.begin());
 }
 
 void LineIndex::AddBreaks(std::u32string_view text, std::size_t first, std::size_t last) {
@@ -35,8 +35,7 @@ void LineIndex::Update(std::u32string_view text, std::size_t pos, std::size_t re
   const auto erase_to = breaks_.begin() + static_cast<std::ptrdiff_t>(BreaksBefore(pos + removed));
   const auto tail = breaks_.erase(erase_from, erase_to);
   const auto shift = static_cast<std::ptrdiff_t>(inserted) - static_cast<std::ptrdiff_t>(removed);
-  for (auto it = tail; it != breaks_.end(); ++it)
-    *it = static_cast<std::uint16_t>(*it + shift);
+  for (auto it = tail; it != breaks_.end(); ++it) *it = static_cast<std::uint16_t>(*it + shift);
   AddBreaks(text, first, std::min(pos + inserted, text.size()));
 }
 

@@ -95,8 +95,8 @@ std::size_t RunLength(std::u32string_view line, std::size_t line_pos, std::size_
   return j - i;
 }
 
-void DrawLine(std::u32string_view line, std::size_t line_pos, std::uint16_t n, const LineColours& lc,
-              const PaintContext& context, ViewPaint& out) {
+void DrawLine(std::u32string_view line, std::size_t line_pos, std::uint16_t n,
+              const LineColours& lc, const PaintContext& context, ViewPaint& out) {
   const int y = CellY(n, context.top_line);
   out.bands.push_back(
       {kCellWidth * (static_cast<int>(line.size()) - context.first_column) - 1, kLineBandEnd, y});

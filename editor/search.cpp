@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <string>
 
-#include "editor/codepage.h"
 #include "editor/character_lower_case.h"
+#include "editor/codepage.h"
 #include "editor/document_window.h"
 #include "editor/text_view.h"
 #include "platform/platform.h"

@@ -110,7 +110,8 @@ void TextView::Paint(std::uint16_t scan_from, std::uint16_t draw_first, std::uin
   out.clip = {kViewMargin, kViewMargin, client_width_, client_height_};
   const std::uint16_t start = doc_.GetLineStart(scan_from);
   const std::size_t scan_from_pos = start == kNoLine ? doc_.GetTextLength() + 1 : start;
-  vix::PaintLines(doc_.Characters(), Context(), scan_from, scan_from_pos, draw_first, draw_last, out);
+  vix::PaintLines(doc_.Characters(), Context(), scan_from, scan_from_pos, draw_first, draw_last,
+                  out);
   FinishPaint(out);
 }
 

@@ -2,8 +2,8 @@
 #include <optional>
 #include <string>
 
-#include "platform/command_id.h"
 #include "furniture/geometry.h"
+#include "platform/command_id.h"
 
 namespace vix {
 

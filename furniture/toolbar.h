@@ -4,10 +4,10 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/command_id.h"
 #include "furniture/docking.h"
 #include "furniture/geometry.h"
 #include "furniture/tool_tip.h"
+#include "platform/command_id.h"
 #include "resources/toolbar_data.h"
 
 namespace vix {

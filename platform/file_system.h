@@ -12,7 +12,7 @@ enum class FileKind { Missing, Regular, Directory, Other };
 
 struct FileInfo {
   FileKind kind = FileKind::Missing;
-  std::uintmax_t size = 0;  // bytes; 0 for anything but a regular file
+  std::uintmax_t size = 0;       // bytes; 0 for anything but a regular file
   std::int64_t modified_ns = 0;  // last modification, ns since the epoch
 
   // True when both describe the same content as far as size and time tell;

@@ -24,8 +24,7 @@ class Platform {
   virtual ~Platform() = default;
 
   virtual MessageAnswer ShowMessage(MessageIcon icon, MessageButtons buttons,
-                                    std::string_view caption,
-                                    std::string_view text) = 0;
+                                    std::string_view caption, std::string_view text) = 0;
 
   // Runs a modal dialog built from a template; the values go in filled from
   // the caller's record and come back edited. True when OK closed it.
@@ -33,11 +32,9 @@ class Platform {
 
   // `start` is what the caller hands the dialog: a pattern such as "*.txt"
   // or a start path. Returns the absolute path chosen.
-  virtual std::optional<std::string> ChooseFile(FileDialogKind kind,
-                                                std::string_view start) = 0;
+  virtual std::optional<std::string> ChooseFile(FileDialogKind kind, std::string_view start) = 0;
 
-  virtual std::optional<Rgb> ChooseColor(Rgb initial,
-                                         std::array<Rgb, 16>& custom_colors) = 0;
+  virtual std::optional<Rgb> ChooseColor(Rgb initial, std::array<Rgb, 16>& custom_colors) = 0;
 
   // Shows a popup menu by resource name; returns the command chosen.
   virtual std::optional<CommandId> TrackPopupMenu(std::string_view menu_name,
@@ -55,8 +52,7 @@ class Platform {
 
   // Starts a program from a command line split into arguments (never through
   // a shell). False when it could not be started.
-  virtual bool Launch(std::string_view command_line,
-                      std::string_view working_directory) = 0;
+  virtual bool Launch(std::string_view command_line, std::string_view working_directory) = 0;
   // Hands a file or URL to the desktop's browser.
   virtual bool OpenInBrowser(std::string_view target) = 0;
   // Help viewer: show a topic by context number, or tell it we are done.

@@ -107,8 +107,9 @@ bool EndsWith(std::string_view s, std::string_view tail) {
 
 std::string QuoteLaunchWord(std::string_view word) {
   const auto plain = [](unsigned char c) {
-    return c < 0x80 && (std::isalnum(c) || std::string_view("/._-+,:@%=~").find(static_cast<char>(c)) !=
-                                                std::string_view::npos);
+    return c < 0x80 &&
+           (std::isalnum(c) ||
+            std::string_view("/._-+,:@%=~").find(static_cast<char>(c)) != std::string_view::npos);
   };
   if (!word.empty() && std::all_of(word.begin(), word.end(), plain)) return std::string(word);
   std::string quoted = "\"";

@@ -14,8 +14,7 @@ namespace vix {
 // (an answer that does not fit the question). The run stops with status 2.
 class ScriptError : public std::runtime_error {
  public:
-  ScriptError(int line, const std::string& reason)
-      : std::runtime_error(reason), line_(line) {}
+  ScriptError(int line, const std::string& reason) : std::runtime_error(reason), line_(line) {}
   int Line() const { return line_; }
   // "error LINE: reason", the line printed on standard error.
   std::string Report() const;

@@ -7,14 +7,14 @@
 #include <sstream>
 
 #include "app/config_location.h"
+#include "editor/byte_escape.h"
+#include "editor/codepage.h"
+#include "editor/czech_keyboard.h"
+#include "editor/document_characters.h"
+#include "editor/text_encoding.h"
 #include "frontends/batch/transcript.h"
 #include "platform/command_ids.h"
 #include "platform/program_paths.h"
-#include "editor/czech_keyboard.h"
-#include "editor/byte_escape.h"
-#include "editor/codepage.h"
-#include "editor/document_characters.h"
-#include "editor/text_encoding.h"
 #include "resources/accelerators.h"
 
 namespace vix {
@@ -23,8 +23,8 @@ namespace {
 // Key names of the `key` directive.
 const std::unordered_map<std::string, EditKey>& KeyNames() {
   static const std::unordered_map<std::string, EditKey> names = {
-      {"Left", EditKey::Left},     {"Right", EditKey::Right}, {"Up", EditKey::Up},
-      {"Down", EditKey::Down},     {"Home", EditKey::Home},   {"End", EditKey::End},
+      {"Left", EditKey::Left},     {"Right", EditKey::Right},   {"Up", EditKey::Up},
+      {"Down", EditKey::Down},     {"Home", EditKey::Home},     {"End", EditKey::End},
       {"PgUp", EditKey::PageUp},   {"PgDn", EditKey::PageDown}, {"Insert", EditKey::Insert},
       {"Delete", EditKey::Delete},
   };
@@ -61,11 +61,9 @@ const char* YesNo(bool yes) { return yes ? "yes" : "no"; }
 
 }  // namespace
 
-BatchSession::BatchSession(std::ostream& out, std::string file)
-    : out_(out), platform_(out) {
+BatchSession::BatchSession(std::ostream& out, std::string file) : out_(out), platform_(out) {
   main_ = std::make_unique<MainWindow>(platform_, *this, ConfigurationFilePath().string(),
-                                       HelpFilePath(), std::move(file),
-                                       StateDirectory().string());
+                                       HelpFilePath(), std::move(file), StateDirectory().string());
 }
 
 const std::unordered_map<std::string, BatchSession::Action>& BatchSession::Actions() {
@@ -97,24 +95,15 @@ const std::unordered_map<std::string, BatchSession::Action>& BatchSession::Actio
 
 const std::unordered_map<std::string, BatchSession::Action>& BatchSession::Prints() {
   static const std::unordered_map<std::string, Action> prints = {
-      {"text", &BatchSession::PrintText},
-      {"selection", &BatchSession::PrintSelection},
-      {"caption", &BatchSession::PrintCaption},
-      {"modified", &BatchSession::PrintModified},
-      {"style", &BatchSession::PrintStyle},
-      {"encoding", &BatchSession::PrintEncoding},
-      {"status", &BatchSession::PrintStatus},
-      {"position", &BatchSession::PrintPosition},
-      {"recent", &BatchSession::PrintRecent},
-      {"menu", &BatchSession::PrintMenu},
-      {"slots", &BatchSession::PrintSlots},
-      {"lastcommand", &BatchSession::PrintLastCommand},
-      {"bar", &BatchSession::PrintBar},
-      {"enabled", &BatchSession::PrintEnabled},
-      {"checked", &BatchSession::PrintChecked},
-      {"clipboard", &BatchSession::PrintClipboard},
-      {"undo", &BatchSession::PrintUndo},
-      {"file", &BatchSession::PrintFile},
+      {"text", &BatchSession::PrintText},       {"selection", &BatchSession::PrintSelection},
+      {"caption", &BatchSession::PrintCaption}, {"modified", &BatchSession::PrintModified},
+      {"style", &BatchSession::PrintStyle},     {"encoding", &BatchSession::PrintEncoding},
+      {"status", &BatchSession::PrintStatus},   {"position", &BatchSession::PrintPosition},
+      {"recent", &BatchSession::PrintRecent},   {"menu", &BatchSession::PrintMenu},
+      {"slots", &BatchSession::PrintSlots},     {"lastcommand", &BatchSession::PrintLastCommand},
+      {"bar", &BatchSession::PrintBar},         {"enabled", &BatchSession::PrintEnabled},
+      {"checked", &BatchSession::PrintChecked}, {"clipboard", &BatchSession::PrintClipboard},
+      {"undo", &BatchSession::PrintUndo},       {"file", &BatchSession::PrintFile},
   };
   return prints;
 }
@@ -201,7 +190,8 @@ void BatchSession::Close(const Directive& d) {
 
 void BatchSession::Select(const Directive& d) {
   if (DocumentWindow* doc = Active())
-    doc->SetSelection(static_cast<std::uint16_t>(d.Number(0)), static_cast<std::uint16_t>(d.Number(1)));
+    doc->SetSelection(static_cast<std::uint16_t>(d.Number(0)),
+                      static_cast<std::uint16_t>(d.Number(1)));
 }
 
 void BatchSession::Type(const Directive& d) {

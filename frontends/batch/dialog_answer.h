@@ -29,7 +29,7 @@ DialogAnswer MakeDialogAnswer(const Directive& d);
 // check box or radio button changes it like any other setting. Throws
 // ScriptError (at `line`) for a control the dialog lacks, a disabled
 // control, or a value the control cannot take.
-void ApplySetting(const DialogTemplate& dialog, DialogValues& values,
-                  const DialogSetting& setting, Platform& platform, int line);
+void ApplySetting(const DialogTemplate& dialog, DialogValues& values, const DialogSetting& setting,
+                  Platform& platform, int line);
 
 }  // namespace vix

@@ -40,7 +40,8 @@ std::string DialogLine(std::string_view name, std::string_view caption, bool ok,
 std::string FileLine(FileDialogKind kind, std::string_view start,
                      const std::optional<std::string>& path, Answered answered);
 std::string ColorLine(Rgb initial, std::optional<Rgb> chosen, Answered answered);
-std::string PopupLine(std::string_view menu_name, std::optional<CommandId> chosen, Answered answered);
+std::string PopupLine(std::string_view menu_name, std::optional<CommandId> chosen,
+                      Answered answered);
 std::string LaunchLine(std::string_view command_line, std::string_view working_directory);
 std::string BrowserLine(std::string_view target);
 std::string HelpLine(int context);

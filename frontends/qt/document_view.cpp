@@ -38,12 +38,12 @@ QColor ToQColor(Rgb c) { return QColor(RedOf(c), GreenOf(c), BlueOf(c)); }
 // Qt keys the editor handles itself.
 const std::unordered_map<int, EditKey>& EditKeys() {
   static const std::unordered_map<int, EditKey> keys = {
-      {Qt::Key_Left, EditKey::Left},         {Qt::Key_Right, EditKey::Right},
-      {Qt::Key_Up, EditKey::Up},             {Qt::Key_Down, EditKey::Down},
-      {Qt::Key_Home, EditKey::Home},         {Qt::Key_End, EditKey::End},
-      {Qt::Key_PageUp, EditKey::PageUp},     {Qt::Key_PageDown, EditKey::PageDown},
-      {Qt::Key_Insert, EditKey::Insert},     {Qt::Key_Delete, EditKey::Delete},
-      {Qt::Key_Shift, EditKey::Shift},       {Qt::Key_Control, EditKey::Control},
+      {Qt::Key_Left, EditKey::Left},     {Qt::Key_Right, EditKey::Right},
+      {Qt::Key_Up, EditKey::Up},         {Qt::Key_Down, EditKey::Down},
+      {Qt::Key_Home, EditKey::Home},     {Qt::Key_End, EditKey::End},
+      {Qt::Key_PageUp, EditKey::PageUp}, {Qt::Key_PageDown, EditKey::PageDown},
+      {Qt::Key_Insert, EditKey::Insert}, {Qt::Key_Delete, EditKey::Delete},
+      {Qt::Key_Shift, EditKey::Shift},   {Qt::Key_Control, EditKey::Control},
   };
   return keys;
 }
@@ -60,7 +60,9 @@ const std::unordered_map<int, char>& ControlChars() {
   return chars;
 }
 
-QRect ToQRect(const PixelRect& r) { return QRect(r.left, r.top, r.right - r.left, r.bottom - r.top); }
+QRect ToQRect(const PixelRect& r) {
+  return QRect(r.left, r.top, r.right - r.left, r.bottom - r.top);
+}
 
 void DrawRun(QPainter& painter, const TextRun& run, int ascent) {
   int x = run.x;
@@ -222,8 +224,7 @@ void DocumentView::keyPressEvent(QKeyEvent* event) {
 void DocumentView::keyReleaseEvent(QKeyEvent* event) {
   if (!view_) return;
   const Qt::KeyboardModifiers mods = QGuiApplication::queryKeyboardModifiers();
-  host_.Main().KeyUp(ToEditKey(event->key()), mods & Qt::ShiftModifier,
-                     mods & Qt::ControlModifier);
+  host_.Main().KeyUp(ToEditKey(event->key()), mods & Qt::ShiftModifier, mods & Qt::ControlModifier);
   if (event->isAutoRepeat() || !key_repeating_) return;
   // The repeat is over: its last key-down had no other one behind it, so
   // the caret it kept off comes back now.
@@ -239,8 +240,8 @@ void DocumentView::TypeText(const QString& text, bool keypad) {
   for (char32_t code : text.toUcs4()) {
     if (code < 32 || code == 127) continue;
     const bool ascii = code < 128;
-    main.TypeCharacter(code, keypad || !ascii ? kNoScanCode
-                                              : MainRowScanCode(static_cast<char>(code)));
+    main.TypeCharacter(code,
+                       keypad || !ascii ? kNoScanCode : MainRowScanCode(static_cast<char>(code)));
   }
 }
 

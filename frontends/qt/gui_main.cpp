@@ -3,9 +3,9 @@
 #include <QApplication>
 
 #include "app/config_location.h"
-#include "platform/program_paths.h"
 #include "frontends/qt/main_frame.h"
 #include "frontends/qt/qt_platform.h"
+#include "platform/program_paths.h"
 
 namespace vix {
 
@@ -16,14 +16,13 @@ int RunGui(int argc, char** argv) {
                   argc >= 2 ? argv[1] : "", StateDirectory().string());
   platform.SetOwner(&frame);
   MainWindow& main = frame.main();
-  platform.SetDialogFieldHooks(
-      {[&main](EditFieldState& field, char c, bool keypad) {
-         return main.DialogFieldTyped(field, c, keypad);
-       },
-       [&main](EditFieldState& field, std::string_view clipboard) {
-         main.DialogFieldPasted(field, clipboard);
-       },
-       [&main](bool shift) { main.DialogFieldMenu(shift); }});
+  platform.SetDialogFieldHooks({[&main](EditFieldState& field, char c, bool keypad) {
+                                  return main.DialogFieldTyped(field, c, keypad);
+                                },
+                                [&main](EditFieldState& field, std::string_view clipboard) {
+                                  main.DialogFieldPasted(field, clipboard);
+                                },
+                                [&main](bool shift) { main.DialogFieldMenu(shift); }});
   frame.show();
   frame.Start();
   return app.exec();

@@ -11,9 +11,9 @@
 #include <QScreen>
 
 #include "app/window_placement.h"
-#include "furniture/docking.h"
 #include "frontends/qt/status_line_widget.h"
 #include "frontends/qt/window_bar_widget.h"
+#include "furniture/docking.h"
 #include "platform/command_ids.h"
 #include "resources/accelerators.h"
 #include "resources/main_menu.h"
@@ -62,9 +62,9 @@ MainFrame::MainFrame(Platform& platform, std::string config_path, std::string he
     : tip_(nullptr, Qt::ToolTip) {
   setWindowTitle(QStringLiteral("Vix"));
   setWindowIcon(ProgramIcon());
-  main_ = std::make_unique<MainWindow>(platform, *this, std::move(config_path),
-                                       std::move(help_file), std::move(program_file),
-                                       std::move(recovery_directory));
+  main_ =
+      std::make_unique<MainWindow>(platform, *this, std::move(config_path), std::move(help_file),
+                                   std::move(program_file), std::move(recovery_directory));
   main_->SetCaptionWidth(FurnitureCaptionWidth);
   BuildFurniture();
   BuildMenuBar();
@@ -76,8 +76,9 @@ MainFrame::MainFrame(Platform& platform, std::string config_path, std::string he
   for (ToolbarWidget* t : tools_)
     for (const ToolButton& b : t->model().Buttons()) CommandChanged(b.command);
   tip_.setFont(FurnitureFont(false));
-  tip_.setStyleSheet("QLabel { background: #ffffe1; color: black; border: 1px solid black; "
-                     "padding: 0px 0px 0px 2px; }");
+  tip_.setStyleSheet(
+      "QLabel { background: #ffffe1; color: black; border: 1px solid black; "
+      "padding: 0px 0px 0px 2px; }");
   connect(&timer_, &QTimer::timeout, this, &MainFrame::Tick);
   // Without a stored placement the frame takes most of the screen.
   if (const QScreen* screen = QGuiApplication::primaryScreen())
@@ -157,9 +158,9 @@ void MainFrame::CommandChanged(CommandId id) {
 
 void MainFrame::RefreshToolTip() {
   const auto& shown = main_->hover().Shown();
-  const bool same = shown.has_value() == shown_tip_.has_value() &&
-                    (!shown || (shown->command == shown_tip_->command &&
-                                shown->owner == shown_tip_->owner));
+  const bool same =
+      shown.has_value() == shown_tip_.has_value() &&
+      (!shown || (shown->command == shown_tip_->command && shown->owner == shown_tip_->owner));
   if (same) return;
   shown_tip_ = shown;
   UpdateToolTip(tip_, shown, tools_);
@@ -199,9 +200,8 @@ void MainFrame::AddMenuItems(QMenu* menu, const std::vector<MenuItem>& items) {
       action->setChecked(item.flags & kMenuChecked);
       action->setEnabled(!(item.flags & kMenuGrey));
       connect(action, &QAction::triggered, this, [this, id] { RunCommand(id); });
-      connect(action, &QAction::hovered, this, [this, id] {
-        main_->menu_hints().ItemSelected(id);
-      });
+      connect(action, &QAction::hovered, this,
+              [this, id] { main_->menu_hints().ItemSelected(id); });
       menu_actions_[id].push_back(action);
     }
   }
@@ -257,8 +257,8 @@ void MainFrame::RebuildWindowList() {
     if (!doc) continue;
     if (first) window_menu_->addSeparator();
     first = false;
-    QAction* a = window_menu_->addAction(
-        QStringLiteral("&%1 %2").arg(++n).arg(ToQString(doc->Caption())));
+    QAction* a =
+        window_menu_->addAction(QStringLiteral("&%1 %2").arg(++n).arg(ToQString(doc->Caption())));
     a->setCheckable(true);
     a->setChecked(slot == main_->FocusSlot());
     connect(a, &QAction::triggered, this, [this, slot] { ActivateDocument(slot); });

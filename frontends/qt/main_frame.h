@@ -10,9 +10,9 @@
 
 #include "app/frame_view.h"
 #include "app/main_window.h"
-#include "furniture/tool_tip.h"
 #include "frontends/qt/document_view.h"
 #include "frontends/qt/toolbar_widget.h"
+#include "furniture/tool_tip.h"
 
 class QMdiArea;
 class QMdiSubWindow;

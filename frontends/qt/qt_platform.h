@@ -2,9 +2,9 @@
 #include <memory>
 #include <string>
 
+#include "frontends/qt/dialog_field_hooks.h"
 #include "platform/platform.h"
 #include "platform/posix_file_system.h"
-#include "frontends/qt/dialog_field_hooks.h"
 
 class QTranslator;
 class QWidget;

@@ -12,10 +12,10 @@
 #include <QRadioButton>
 
 #include "editor/codepage.h"
-#include "platform/platform.h"
 #include "frontends/qt/color_swatch.h"
 #include "frontends/qt/grey_panel.h"
 #include "frontends/qt/image_name_field.h"
+#include "platform/platform.h"
 
 namespace vix {
 namespace {

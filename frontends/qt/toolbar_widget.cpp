@@ -123,9 +123,7 @@ void ToolbarWidget::mouseReleaseEvent(QMouseEvent* event) {
   Act(toolbar_.ButtonUp(button, ToPoint(event->position().toPoint()), shift));
 }
 
-void ToolbarWidget::mouseMoveEvent(QMouseEvent* event) {
-  Move(event->position().toPoint(), false);
-}
+void ToolbarWidget::mouseMoveEvent(QMouseEvent* event) { Move(event->position().toPoint(), false); }
 
 void ToolbarWidget::leaveEvent(QEvent*) {
   // Off the toolbar the pointer is over no button.

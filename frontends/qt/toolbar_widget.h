@@ -48,6 +48,7 @@ class ToolbarWidget : public QWidget {
 
 // Shows, moves or hides the tooltip window `tip` for what the hover state
 // shows; `owners` are the three toolbars, numbered 1 to 3.
-void UpdateToolTip(QLabel& tip, const std::optional<ToolTip>& shown, ToolbarWidget* const owners[3]);
+void UpdateToolTip(QLabel& tip, const std::optional<ToolTip>& shown,
+                   ToolbarWidget* const owners[3]);
 
 }  // namespace vix

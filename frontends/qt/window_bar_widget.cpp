@@ -28,9 +28,9 @@ void DrawPicture(QPainter& p, Point at, bool modified) {
   const QRect page(at.x + 2, at.y, 9, 12);
   p.setPen(Qt::black);
   p.setBrush(Qt::white);
-  p.drawPolygon(QPolygon({page.topLeft(), QPoint(page.right() - 3, page.top()),
-                          QPoint(page.right(), page.top() + 3), page.bottomRight(),
-                          page.bottomLeft()}));
+  p.drawPolygon(
+      QPolygon({page.topLeft(), QPoint(page.right() - 3, page.top()),
+                QPoint(page.right(), page.top() + 3), page.bottomRight(), page.bottomLeft()}));
   p.setBrush(Qt::NoBrush);
   for (int y = page.top() + 4; y < page.bottom() - 1; y += 2)
     p.drawLine(page.left() + 2, y, page.right() - 2, y);

@@ -6,8 +6,8 @@
 #include "dialogs/app_settings.h"
 #include "editor/document_window.h"
 #include "editor/text_view.h"
-#include "qt_app.h"
 #include "frontends/qt/document_view.h"
+#include "qt_app.h"
 #include "tests/unit/fake_platform.h"
 
 namespace vix {
@@ -48,9 +48,9 @@ TEST_F(PaintTest, TagsTextAndSelectionInTheirColoursCellByCell) {
   doc.InsertText("<B>T</B> H\r\nHH");
   doc.SetSelection(12, 13);  // the first H of the second line
   const QImage image = Paint();
-  EXPECT_TRUE(CellHasColour(image, 1, 0, colours.tags));   // the B of <B>
+  EXPECT_TRUE(CellHasColour(image, 1, 0, colours.tags));  // the B of <B>
   EXPECT_FALSE(CellHasColour(image, 1, 0, colours.text));
-  EXPECT_TRUE(CellHasColour(image, 3, 0, colours.text));   // the T between the tags
+  EXPECT_TRUE(CellHasColour(image, 3, 0, colours.text));  // the T between the tags
   EXPECT_FALSE(CellHasColour(image, 3, 0, colours.tags));
   EXPECT_TRUE(CellHasColour(image, 9, 0, colours.text));   // H: the tenth cell, not shifted
   EXPECT_TRUE(CellHasColour(image, 0, 1, colours.block));  // selected

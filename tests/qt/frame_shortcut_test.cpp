@@ -4,8 +4,8 @@
 #include <QKeyEvent>
 
 #include "editor/document_window.h"
-#include "qt_app.h"
 #include "frontends/qt/main_frame.h"
+#include "qt_app.h"
 #include "tests/unit/fake_platform.h"
 #include "tests/unit/temp_dir.h"
 

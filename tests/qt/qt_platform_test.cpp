@@ -15,9 +15,9 @@
 #include "editor/codepage.h"
 #include "frontends/qt/desktop_association.h"
 #include "frontends/qt/program_launch.h"
-#include "tools/launcher_table.h"
 #include "tests/qt/qt_app.h"
 #include "tests/unit/temp_dir.h"
+#include "tools/launcher_table.h"
 
 namespace vix {
 namespace {
@@ -87,9 +87,9 @@ TEST(ProgramLaunch, QuotesGroupWordsAndShellSignsStayArguments) {
 
 // Whatever a path holds, the launcher's split gives it back as one word.
 TEST(ProgramLaunch, AQuotedWordComesBackWhole) {
-  for (const std::string word : {"/doc/vix_doc.txt", "/a b/doc.txt", "/a\tb/doc.txt",
-                                 "/a\"b\"/doc.txt", "/a\u00A0b/doc.txt", "/a\"\"\" b/c\"",
-                                 "/žlutý kůň/doc.txt", "'it''s'"}) {
+  for (const std::string word :
+       {"/doc/vix_doc.txt", "/a b/doc.txt", "/a\tb/doc.txt", "/a\"b\"/doc.txt", "/a\u00A0b/doc.txt",
+        "/a\"\"\" b/c\"", "/žlutý kůň/doc.txt", "'it''s'"}) {
     auto plan = PlanLaunch("vix-no-such-program " + QuoteLaunchWord(word));
     ASSERT_TRUE(plan) << word;
     EXPECT_EQ(plan->arguments, std::vector<std::string>{word}) << word;

@@ -1,5 +1,3 @@
-#include "app/configuration_file.h"
-
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -8,6 +6,7 @@
 #include <string>
 
 #include "app/config_location.h"
+#include "app/configuration_file.h"
 #include "unit/fake_platform.h"
 
 namespace vix {
@@ -26,7 +25,9 @@ class ConfigurationFileTest : public ::testing::Test {
   }
   void TearDown() override { fs::remove_all(dir_); }
 
-  bool Write(const ConfigurationData& data) { return ConfigurationFile(path_, platform_).Write(data); }
+  bool Write(const ConfigurationData& data) {
+    return ConfigurationFile(path_, platform_).Write(data);
+  }
   ConfigurationData Read() { return ConfigurationFile(path_, platform_).Read(); }
 
   std::string Bytes() {
@@ -87,11 +88,11 @@ TEST_F(ConfigurationFileTest, RoundTripKeepsEveryFieldAndTheSizeFollowsTheDeskto
   // Spot checks of the layout that other programs' files share.
   std::string bytes = Bytes();
   EXPECT_EQ(bytes.substr(0, 37), std::string("Vix HTML Editor vs 6.1 Desktop file\x1A\0", 37));
-  EXPECT_EQ(WordAt(bytes, 53), 640);     // width in the window record
-  EXPECT_EQ(WordAt(bytes, 65), 2017);    // tip number
+  EXPECT_EQ(WordAt(bytes, 53), 640);   // width in the window record
+  EXPECT_EQ(WordAt(bytes, 65), 2017);  // tip number
   EXPECT_EQ(bytes.substr(67, 6), "Moje s");
-  EXPECT_EQ(WordAt(bytes, 258), 0);      // no .bak files
-  EXPECT_EQ(WordAt(bytes, 260), 1);      // reopen windows
+  EXPECT_EQ(WordAt(bytes, 258), 0);  // no .bak files
+  EXPECT_EQ(WordAt(bytes, 260), 1);  // reopen windows
   EXPECT_EQ(bytes.substr(371, 8), "/a/1.htm");
   EXPECT_EQ(bytes.substr(938, 6), "hledat");
   EXPECT_EQ(bytes.substr(1126, 18), "http://example.cz/");
@@ -205,7 +206,8 @@ TEST_F(ConfigurationFileTest, FailedWriteShowsItsMessageAndLeavesNoPartialFile) 
   EXPECT_EQ(platform_.messages[0].caption, "Chyba");
   EXPECT_EQ(platform_.messages[0].icon, MessageIcon::Exclamation);
   EXPECT_TRUE(fs::is_directory(path_));
-  EXPECT_EQ(std::distance(fs::directory_iterator(path_.parent_path()), fs::directory_iterator()), 1);
+  EXPECT_EQ(std::distance(fs::directory_iterator(path_.parent_path()), fs::directory_iterator()),
+            1);
 }
 
 TEST_F(ConfigurationFileTest, RewriteKeepsPermissionsAndFollowsALink) {

@@ -1,7 +1,6 @@
-#include "app/crash_recovery.h"
-
 #include <gtest/gtest.h>
 
+#include "app/crash_recovery.h"
 #include "editor/document_window.h"
 #include "unit/fake_platform.h"
 #include "unit/temp_dir.h"
@@ -26,9 +25,9 @@ TEST(CrashRecoveryTest, RecoveryFilesRoundTripAndRefuseOtherBytes) {
     EXPECT_EQ(back->style, r.style);
     EXPECT_EQ(back->text, r.text);
   }
-  for (const std::string& bytes : {""s, "vix recovery 1\n"s, "vix recovery 1\n99\nabc\nDOS\n"s,
-                                  "vix recovery 1\n0\n\nMAC\n"s, "<html>"s,
-                                  "vix recovery 1\n0\n\nDOS\n"s + std::string(64001, 'x')})
+  for (const std::string& bytes :
+       {""s, "vix recovery 1\n"s, "vix recovery 1\n99\nabc\nDOS\n"s, "vix recovery 1\n0\n\nMAC\n"s,
+        "<html>"s, "vix recovery 1\n0\n\nDOS\n"s + std::string(64001, 'x')})
     EXPECT_FALSE(DecodeRecovery(bytes)) << bytes.substr(0, 40);
 }
 

@@ -1,11 +1,10 @@
-#include "app/document_table.h"
-
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <map>
 #include <memory>
 
+#include "app/document_table.h"
 #include "app/recent_files.h"
 #include "dialogs/app_settings.h"
 #include "dialogs/new_file_dialog.h"

@@ -1,6 +1,6 @@
-#include "app/recent_files.h"
-
 #include <gtest/gtest.h>
+
+#include "app/recent_files.h"
 
 namespace vix {
 namespace {

@@ -1,12 +1,11 @@
 #include "frontends/batch/batch_platform.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 #include <sstream>
-
-#include <unistd.h>
 
 #include "resources/menu_item.h"
 
@@ -67,8 +66,8 @@ TEST(BatchPlatform, SettingsApplyInOrderEachWithItsReaction) {
   Bench b;
   b.Queue("dialog tablepar 101=\"ab\" 101=\"abcdefgh\" 106=@click 104=1 105=1 107=#ff0000 ok");
   EXPECT_TRUE(b.platform.RunDialog(b.dialog, b.values));
-  EXPECT_EQ(b.log, (std::vector<std::string>{"101:ab", "101:abcd", "click 106", "104:btn", "105:btn",
-                                           "107:btn"}));
+  EXPECT_EQ(b.log, (std::vector<std::string>{"101:ab", "101:abcd", "click 106", "104:btn",
+                                             "105:btn", "107:btn"}));
   EXPECT_FALSE(b.values.Checked(103));
   EXPECT_TRUE(b.values.Checked(104));
   EXPECT_FALSE(b.values.Enabled(102));
@@ -143,7 +142,8 @@ TEST(BatchPlatform, SettingsAControlCannotTakeAreScriptErrors) {
 
 TEST(BatchPlatform, UnansweredQuestionsTakeTheirDefaults) {
   Bench b;
-  EXPECT_EQ(b.platform.ShowMessage(MessageIcon::None, MessageButtons::Ok, "A", "t"), MessageAnswer::Ok);
+  EXPECT_EQ(b.platform.ShowMessage(MessageIcon::None, MessageButtons::Ok, "A", "t"),
+            MessageAnswer::Ok);
   EXPECT_EQ(b.platform.ShowMessage(MessageIcon::Question, MessageButtons::YesNo, "A", "t"),
             MessageAnswer::No);
   EXPECT_EQ(b.platform.ShowMessage(MessageIcon::Question, MessageButtons::YesNoCancel, "A", "t"),
@@ -212,7 +212,9 @@ TEST(BatchFileAnswer, TypedNamesFollowTheDialogsOkRules) {
   BatchPlatform platform(out);
   const std::string d = dir.string();
   for (const Directive& x : ParseScript("file \"sub\"\nfile \"index\"\n"
-                                        "file \"" + d + "/sub/a.b.htm\"\n"
+                                        "file \"" +
+                                        d +
+                                        "/sub/a.b.htm\"\n"
                                         "file \"*.gif\"\nfile cancel\n"
                                         "file \"missing\"\nfile \"sub/./deeper/\"\n"
                                         "file \"sub\"\n"))
@@ -225,9 +227,9 @@ TEST(BatchFileAnswer, TypedNamesFollowTheDialogsOkRules) {
   fs::remove_all(dir);
   EXPECT_EQ(out.str(), "file open \"" + d + "/*.htm\" -> \"" + d + "/sub/index.htm\"\n" +
                            "file save \"" + d + "/*.htm\" -> \"" + d + "/sub/a.b.htm\"\n" +
-                           "file image \"" + d + "/*.gif\" -> cancel\n" +
-                           "file dir \"" + d + "/\" -> \"" + d + "/sub/deeper\"\n" +
-                           "file open \"" + d + "/*.*\" -> cancel\n");
+                           "file image \"" + d + "/*.gif\" -> cancel\n" + "file dir \"" + d +
+                           "/\" -> \"" + d + "/sub/deeper\"\n" + "file open \"" + d +
+                           "/*.*\" -> cancel\n");
 }
 
 }  // namespace

@@ -29,11 +29,13 @@ TEST(BatchScript, WriteTakesItsTextAsBytes) {
   ASSERT_EQ(d.size(), 1u);
   EXPECT_EQ(d[0].Path(0), "a.htm");
   EXPECT_EQ(d[0].Bytes(1), std::string("\0č日\r\n", 8));
-  EXPECT_EQ(ErrorOf("write \"a.htm\""), "error 1: wrong arguments, expected write \"PATH\" \"TEXT\"");
+  EXPECT_EQ(ErrorOf("write \"a.htm\""),
+            "error 1: wrong arguments, expected write \"PATH\" \"TEXT\"");
 }
 
 TEST(BatchScript, CommentsBlanksAndLineNumbers) {
-  auto d = ParseScript("# a comment\r\n\r\n   \n  # indented comment\nnew\r\n\tselect  0\t3  \nprint text");
+  auto d = ParseScript(
+      "# a comment\r\n\r\n   \n  # indented comment\nnew\r\n\tselect  0\t3  \nprint text");
   ASSERT_EQ(d.size(), 3u);
   EXPECT_EQ(d[0].line, 5);
   EXPECT_EQ(d[1].line, 6);
@@ -44,20 +46,54 @@ TEST(BatchScript, CommentsBlanksAndLineNumbers) {
 }
 
 TEST(BatchScript, AcceptsEveryDirectiveShape) {
-  const char* lines[] = {
-      "new", "open \"a.htm\"", "focus 2", "focus none", "close", "close 3", "type \"\"",
-      "keypad \"0123\"", "key Left", "key PgDn shift ctrl", "key Home ctrl", "click 10 -4 shift",
-      "drag 1 2 -3 4", "rclick 5 6", "command 601", "shortcut Ctrl+B", "shortcut Alt+,",
-      "shortcut Ctrl+Alt+X", "shortcut F12", "shortcut 1", "shortcut Ctrl+Enter", "toolbar 601 right", "tick",
-      "tick 10", "clock 1997-03-15 12:30:59", "resize 640 480", "clipboard \"x\"", "quit",
-      "print text", "print lastcommand", "print enabled 601", "print file \"a.txt\"",
-      "answer yes", "dialog About ok", "dialog imgdial 101=\"a b\" 102= cancel", "dialog 32528 ok",
-      "file \"x\"", "file cancel", "color #C0c0c0", "color cancel", "popup 601", "popup cancel"};
+  const char* lines[] = {"new",
+                         "open \"a.htm\"",
+                         "focus 2",
+                         "focus none",
+                         "close",
+                         "close 3",
+                         "type \"\"",
+                         "keypad \"0123\"",
+                         "key Left",
+                         "key PgDn shift ctrl",
+                         "key Home ctrl",
+                         "click 10 -4 shift",
+                         "drag 1 2 -3 4",
+                         "rclick 5 6",
+                         "command 601",
+                         "shortcut Ctrl+B",
+                         "shortcut Alt+,",
+                         "shortcut Ctrl+Alt+X",
+                         "shortcut F12",
+                         "shortcut 1",
+                         "shortcut Ctrl+Enter",
+                         "toolbar 601 right",
+                         "tick",
+                         "tick 10",
+                         "clock 1997-03-15 12:30:59",
+                         "resize 640 480",
+                         "clipboard \"x\"",
+                         "quit",
+                         "print text",
+                         "print lastcommand",
+                         "print enabled 601",
+                         "print file \"a.txt\"",
+                         "answer yes",
+                         "dialog About ok",
+                         "dialog imgdial 101=\"a b\" 102= cancel",
+                         "dialog 32528 ok",
+                         "file \"x\"",
+                         "file cancel",
+                         "color #C0c0c0",
+                         "color cancel",
+                         "popup 601",
+                         "popup cancel"};
   for (const char* line : lines) EXPECT_EQ(ErrorOf(line), "no error") << line;
 }
 
 TEST(BatchScript, DialogSettings) {
-  auto d = ParseScript("dialog LINKDIAL 101=\"a \\\"b\\\"\" 102=12 103= 104=#FF8000 105=- 106=@click ok")[0];
+  auto d = ParseScript(
+      "dialog LINKDIAL 101=\"a \\\"b\\\"\" 102=12 103= 104=#FF8000 105=- 106=@click ok")[0];
   ASSERT_EQ(d.Count(), 8u);
   const DialogSetting& text = d.arguments[1].setting;
   EXPECT_EQ(text.id, 101);
@@ -91,7 +127,8 @@ TEST(BatchScript, ErrorsNameTheLine) {
       {"shortcut Ctrl+", "error 1: wrong arguments, expected shortcut KEYS"},
       {"shortcut F99999999999999999999", "error 1: wrong arguments, expected shortcut KEYS"},
       {"clock 2026-02-30 10:00:00", "error 1: wrong arguments, expected clock DATE TIME"},
-      {"dialog nosuch ok", "error 1: wrong arguments, expected dialog DIALOG ID=VALUE... ok|cancel"},
+      {"dialog nosuch ok",
+       "error 1: wrong arguments, expected dialog DIALOG ID=VALUE... ok|cancel"},
       {"dialog goto 101=abc ok",
        "error 1: bad value in 101=abc (expected \"text\", a number, #rrggbb, - or @click)"},
       {"dialog goto 0=1 ok", "error 1: bad control id in 0=1"},
@@ -99,7 +136,8 @@ TEST(BatchScript, ErrorsNameTheLine) {
       {"file \"a\\x00b\"", "error 1: wrong arguments, expected file \"PATH\"|cancel"},
       {"\"new\"", "error 1: a line must start with a directive"},
       {"print nothing",
-       "error 1: wrong arguments, expected print text|selection|caption|modified|style|encoding|status|"
+       "error 1: wrong arguments, expected print "
+       "text|selection|caption|modified|style|encoding|status|"
        "position|recent|menu|slots|bar|lastcommand|undo|clipboard or print enabled|checked N or "
        "print file \"PATH\""},
   };

@@ -1,8 +1,7 @@
-#include "frontends/batch/transcript.h"
-
 #include <gtest/gtest.h>
 
 #include "frontends/batch/batch_script.h"
+#include "frontends/batch/transcript.h"
 
 namespace vix {
 namespace {

@@ -1,6 +1,6 @@
-#include "dialogs/url_history.h"
-
 #include <gtest/gtest.h>
+
+#include "dialogs/url_history.h"
 
 namespace vix {
 namespace {

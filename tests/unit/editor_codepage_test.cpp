@@ -1,6 +1,6 @@
-#include "editor/codepage.h"
-
 #include <gtest/gtest.h>
+
+#include "editor/codepage.h"
 
 namespace vix {
 namespace {

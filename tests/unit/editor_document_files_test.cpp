@@ -1,5 +1,3 @@
-#include "editor/document_files.h"
-
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 
@@ -7,6 +5,7 @@
 #include <filesystem>
 
 #include "dialogs/app_settings.h"
+#include "editor/document_files.h"
 #include "fake_platform.h"
 #include "furniture/status_line.h"
 #include "temp_dir.h"
@@ -60,16 +59,16 @@ TEST_F(DocumentFilesTest, ReadsBothStylesAsTheyAreDetected) {
   const ReadCase cases[] = {
       {"", "", LineEndStyle::Dos, false, false},
       {"a\r\nb", "a\r\nb", LineEndStyle::Dos, false, false},
-      {"a\nb\n", "a\r\nb", LineEndStyle::Unix, false, false},  // trailing line end dropped
-      {"ab\n", "ab\r\n", LineEndStyle::Unix, false, false},    // too short to drop it
+      {"a\nb\n", "a\r\nb", LineEndStyle::Unix, false, false},        // trailing line end dropped
+      {"ab\n", "ab\r\n", LineEndStyle::Unix, false, false},          // too short to drop it
       {"a\nb\0\rc\n"s, "a\r\nbc", LineEndStyle::Unix, false, true},  // CR and NUL dropped
       {std::string(1000, 'x') + "\ny", std::string(1000, 'x') + "\ny", LineEndStyle::Dos, false,
        false},  // no line end among the first 1,000 bytes
       {"a\tb\r\n", "a        b\r\n", LineEndStyle::Dos, true, false},  // tabs expanded
-      {"a\tb\n", "a\tb\r\n", LineEndStyle::Unix, false, false},       // but not in UNIX files
+      {"a\tb\n", "a\tb\r\n", LineEndStyle::Unix, false, false},        // but not in UNIX files
       // A tab before a bare LF expands like any other; the LF stays as it is.
       {"a\r\nb\t\nc", "a\r\nb        \nc", LineEndStyle::Dos, true, false},
-      {"ab\0cd\r\nef"s, "ab", LineEndStyle::Dos, false, true},       // a NUL cuts its piece
+      {"ab\0cd\r\nef"s, "ab", LineEndStyle::Dos, false, true},  // a NUL cuts its piece
   };
   for (const ReadCase& c : cases) {
     platform.messages.clear();
@@ -153,12 +152,9 @@ struct WriteCase {
 
 TEST_F(DocumentFilesTest, WritesEachStyle) {
   const WriteCase cases[] = {
-      {"ab\r\n", LineEndStyle::Dos, "ab\r\n"},
-      {"ab\r\n", LineEndStyle::Unix, "ab\n"},
-      {"ab", LineEndStyle::Unix, "ab\n"},
-      {"a\r\n\r\nb", LineEndStyle::Unix, "a\n\nb\n"},
-      {"", LineEndStyle::Unix, "\n"},
-      {"", LineEndStyle::Dos, ""},
+      {"ab\r\n", LineEndStyle::Dos, "ab\r\n"}, {"ab\r\n", LineEndStyle::Unix, "ab\n"},
+      {"ab", LineEndStyle::Unix, "ab\n"},      {"a\r\n\r\nb", LineEndStyle::Unix, "a\n\nb\n"},
+      {"", LineEndStyle::Unix, "\n"},          {"", LineEndStyle::Dos, ""},
   };
   for (const WriteCase& c : cases) {
     auto doc = Named(c.text, c.style);

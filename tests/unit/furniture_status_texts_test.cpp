@@ -1,6 +1,6 @@
-#include "furniture/status_texts.h"
-
 #include <gtest/gtest.h>
+
+#include "furniture/status_texts.h"
 
 namespace vix {
 namespace {
@@ -25,8 +25,7 @@ TEST(StatusTexts, CaretPositionIsPaddedByLineWidth) {
                {9, 0, "    10:1       "},
                {99, 0, "  100:1        "},
                {1234, 56, "  1235:57      "}};
-  for (const auto& c : cases)
-    EXPECT_EQ(CaretPositionText(c.line, c.column), c.text) << c.line;
+  for (const auto& c : cases) EXPECT_EQ(CaretPositionText(c.line, c.column), c.text) << c.line;
 }
 
 }  // namespace

@@ -28,7 +28,9 @@ void RunRegressions(const char* target, const std::function<void(std::string_vie
   SUCCEED() << count << " inputs of " << target;
 }
 
-TEST(FuzzRegressions, ConfigurationInputs) { RunRegressions("configuration", fuzz::FuzzConfiguration); }
+TEST(FuzzRegressions, ConfigurationInputs) {
+  RunRegressions("configuration", fuzz::FuzzConfiguration);
+}
 TEST(FuzzRegressions, DocumentInputs) { RunRegressions("document", fuzz::FuzzDocumentLoad); }
 TEST(FuzzRegressions, ScriptInputs) { RunRegressions("script", fuzz::FuzzScript); }
 TEST(FuzzRegressions, ImageHeaderInputs) { RunRegressions("image_header", fuzz::FuzzImageHeader); }

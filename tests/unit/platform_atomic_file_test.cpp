@@ -1,16 +1,14 @@
-#include "platform/atomic_file.h"
-
+#include <grp.h>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
-#include <grp.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
-
 #include <unistd.h>
 
 #include <csignal>
 #include <filesystem>
 
+#include "platform/atomic_file.h"
 #include "temp_dir.h"
 
 namespace vix {

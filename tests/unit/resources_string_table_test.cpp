@@ -1,9 +1,8 @@
-#include "resources/string_table.h"
-
 #include <gtest/gtest.h>
 
 #include "resources/command_registry.h"
 #include "resources/hints.h"
+#include "resources/string_table.h"
 
 namespace vix {
 namespace {
