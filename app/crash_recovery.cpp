@@ -18,8 +18,10 @@ constexpr std::string_view kExtension = ".recovery";
 // such a pause still has it written twice a minute.
 constexpr int kIdleTicks = 20;
 constexpr int kBusyTicks = 300;
-// No recovery file is larger: a header and the longest text.
-constexpr std::size_t kMaxRecoveryBytes = 2 * kMaxTextLength + 8192;
+// The longest text in a file's bytes: 64,000 characters of four UTF-8
+// bytes each. No recovery file is larger than a header and such a text.
+constexpr std::size_t kMaxTextBytes = 4 * std::size_t{kMaxTextLength};
+constexpr std::size_t kMaxRecoveryBytes = kMaxTextBytes + 8192;
 
 // Reads one "word\n" field off the front of `bytes`.
 std::optional<std::string_view> TakeLine(std::string_view& bytes) {
@@ -55,7 +57,7 @@ std::optional<RecoveredText> DecodeRecovery(std::string_view bytes) {
   const auto style = TakeLine(bytes);
   if (!style || (*style != "DOS" && *style != "UNIX")) return std::nullopt;
   out.style = *style == "UNIX" ? LineEndStyle::Unix : LineEndStyle::Dos;
-  if (bytes.size() > kMaxTextLength) return std::nullopt;
+  if (bytes.size() > kMaxTextBytes) return std::nullopt;
   out.text = std::string(bytes.substr(0, bytes.find('\0')));
   return out;
 }

@@ -17,6 +17,13 @@ TEST(CrashRecoveryTest, RecoveryFilesRoundTripAndRefuseOtherBytes) {
       {"/home/u/a.htm", LineEndStyle::Dos, "text\r\nline"},
       {"", LineEndStyle::Unix, ""},
       {"/odd\nname 12\nDOS", LineEndStyle::Unix, "12\nDOS\n"},
+      // The longest UTF-8 text: 64,000 characters of four bytes each.
+      {"/u.htm", LineEndStyle::Dos,
+       [] {
+         std::string t;
+         for (int i = 0; i < 64000; ++i) t += "\xF0\x9F\x98\x80";
+         return t;
+       }()},
   };
   for (const RecoveredText& r : kept) {
     const auto back = DecodeRecovery(EncodeRecovery(r));
@@ -27,7 +34,7 @@ TEST(CrashRecoveryTest, RecoveryFilesRoundTripAndRefuseOtherBytes) {
   }
   for (const std::string& bytes :
        {""s, "vix recovery 1\n"s, "vix recovery 1\n99\nabc\nDOS\n"s, "vix recovery 1\n0\n\nMAC\n"s,
-        "<html>"s, "vix recovery 1\n0\n\nDOS\n"s + std::string(64001, 'x')})
+        "<html>"s, "vix recovery 1\n0\n\nDOS\n"s + std::string(4 * 64000 + 1, 'x')})
     EXPECT_FALSE(DecodeRecovery(bytes)) << bytes.substr(0, 40);
 }
 
