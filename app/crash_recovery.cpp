@@ -69,7 +69,8 @@ void CrashRecovery::Tick(int slot, const DocumentWindow* doc) {
     return;
   }
   ++watch.unwritten_ticks;
-  std::string now = EncodeRecovery({doc->FileName(), doc->Style(), doc->Text()});
+  // Only a due write encodes the text; a tick compares a counter and a name.
+  Seen now{doc->Revision(), doc->FileName(), doc->Style()};
   if (now != watch.seen) {
     watch.seen = std::move(now);
     watch.idle_ticks = 0;
@@ -77,17 +78,18 @@ void CrashRecovery::Tick(int slot, const DocumentWindow* doc) {
     ++watch.idle_ticks;
   }
   const bool due = watch.idle_ticks >= kIdleTicks || watch.unwritten_ticks >= kBusyTicks;
-  if (due && watch.seen != watch.written) Write(slot, watch);
+  if (due && watch.seen != watch.written) Write(slot, *doc, watch);
 }
 
-void CrashRecovery::Write(int slot, Watch& watch) {
+void CrashRecovery::Write(int slot, const DocumentWindow& doc, Watch& watch) {
   std::error_code ec;
   // The texts are the user's own: the directory keeps others out.
   if (std::filesystem::create_directories(directory_, ec))
     std::filesystem::permissions(directory_, std::filesystem::perms::owner_all, ec);
   const std::unique_ptr<FileWriter> file = files_.OpenForReplacing(FileOf(slot).string());
   // A failure is tried again at the next tick; typing never waits for it.
-  if (file && file->Write(watch.seen) && file->Commit()) {
+  if (file && file->Write(EncodeRecovery({doc.FileName(), doc.Style(), doc.Text()})) &&
+      file->Commit()) {
     watch.written = watch.seen;
     watch.unwritten_ticks = 0;
   }
@@ -95,7 +97,7 @@ void CrashRecovery::Write(int slot, Watch& watch) {
 
 void CrashRecovery::Forget(int slot) {
   Watch& watch = watches_.at(static_cast<std::size_t>(slot));
-  if (!watch.written.empty()) {
+  if (watch.written) {
     std::error_code ec;
     std::filesystem::remove(FileOf(slot), ec);
   }

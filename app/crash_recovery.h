@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -47,14 +48,22 @@ class CrashRecovery {
   std::optional<RecoveredText> Read(const std::filesystem::path& file) const;
 
  private:
+  // What a document looked like at the last tick: text revision, name and
+  // style are all a recovery file holds besides the text itself.
+  struct Seen {
+    std::uint64_t revision = 0;
+    std::string name;
+    LineEndStyle style = LineEndStyle::Dos;
+    bool operator==(const Seen&) const = default;
+  };
   struct Watch {
-    std::string seen;         // the encoded text at the last tick
-    int idle_ticks = 0;       // ticks since it last changed
-    int unwritten_ticks = 0;  // ticks since the file was last written
-    std::string written;      // what the recovery file holds; empty: no file
+    std::optional<Seen> seen;     // at the last tick
+    int idle_ticks = 0;           // ticks since it last changed
+    int unwritten_ticks = 0;      // ticks since the file was last written
+    std::optional<Seen> written;  // what the recovery file holds; none: no file
   };
   std::filesystem::path FileOf(int slot) const;
-  void Write(int slot, Watch& watch);
+  void Write(int slot, const DocumentWindow& doc, Watch& watch);
 
   FileSystem& files_;
   std::filesystem::path directory_;

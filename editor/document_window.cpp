@@ -64,6 +64,7 @@ void DocumentWindow::Splice(std::uint16_t pos, std::uint16_t remove, DocTextView
   const bool whole = pos == 0 && remove == text_.size();
   const bool removes_line_ends = text_.find_first_of(U"\r\n", pos) < std::size_t{pos} + remove;
   text_.replace(pos, remove, insert.data(), insert.size());
+  ++revision_;
   lines_.Update(text_, pos, remove, insert.size());
   const std::size_t tail = text_.size() - pos - insert.size();
   edit_.head = edit_.text_changed ? std::min<std::size_t>(edit_.head, pos) : pos;

@@ -110,6 +110,9 @@ class DocumentWindow {
   std::string Caption() const;
   bool IsUntitled() const { return is_untitled_; }
   void SetUntitled(bool untitled) { is_untitled_ = untitled; }
+  // Grows with every change of the text, so watchers can tell a change
+  // without comparing texts.
+  std::uint64_t Revision() const { return revision_; }
   LineEndStyle Style() const { return line_end_style_; }
   void SetStyle(LineEndStyle style) { line_end_style_ = style; }
   const DocumentEncoding& Encoding() const { return encoding_; }
@@ -132,6 +135,7 @@ class DocumentWindow {
   bool modified_ = false;
   std::string file_name_;
   bool is_untitled_ = true;
+  std::uint64_t revision_ = 0;
   LineEndStyle line_end_style_ = LineEndStyle::Dos;
   DocumentEncoding encoding_;
   std::optional<DocText> undo_text_;
