@@ -28,7 +28,8 @@ void StructureFields(Io& io, StructureParams& s) {
   io.Long(s.base_font_size);
   for (Rgb& color : s.colors) io.Long(color);
   for (std::string& text : s.color_texts) io.Text(text, kColorTextField);
-  io.Text(s.background_picture, kStructurePictureField);
+  // A picture URL longer than its field is left out rather than cut.
+  io.Path(s.background_picture, kStructurePictureField);
 }
 
 // 8 bytes: the four switches; the browser path has a place of its own.

@@ -183,6 +183,9 @@ class MainWindow : public HubHost, public DocumentTableHost {
   void ShowTagMenu(const PopupMenu& menu);
   void RepaintDocuments();
   void CheckDocument();
+  // 504 and 559: the page skeletons in the active document.
+  void BasicStructure();
+  void FramesetStructure();
   void ToggleKeyboard(StatusNotice (*toggle)(bool&), bool& switch_on);
   void LoadConfiguration();
   void SaveConfiguration();

@@ -39,6 +39,8 @@ void MainWindow::BuildMainCommands() {
       {cmd::kDocumentation, [this] { ShowDocumentation(); }},
       {cmd::kDeleteTag, [this] { DeleteTagUnderCaret(); }},
       {cmd::kCheckDocument, [this] { CheckDocument(); }},
+      {cmd::kBasicStructure, [this] { BasicStructure(); }},
+      {cmd::kFramesetStructure, [this] { FramesetStructure(); }},
       {cmd::kExportText, [this] { ExportToText(documents_.ActiveWindow(), platform_, status_); }},
       {cmd::kGoToLine, [this] { GoToLineCommand(ActiveView(), go_to_line_); }},
       {cmd::kZYSwap, [this] { ToggleKeyboard(&ToggleZYSwap, config_.keyboard.zy_swap); }},

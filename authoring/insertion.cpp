@@ -51,7 +51,9 @@ bool InsertLiteral(DocumentWindow* doc, std::string_view text, std::uint8_t back
   const std::uint16_t s = doc->SelStart();
   PlaceCaret(*doc, s);
   doc->InsertText(text);
-  PlaceCaret(*doc, s + text.size() - std::min<std::size_t>(back_off, text.size()));
+  // A back-off longer than the text puts the caret before it.
+  const std::size_t end = s + text.size();
+  PlaceCaret(*doc, end - std::min<std::size_t>(back_off, end));
   return true;
 }
 

@@ -11,7 +11,8 @@ class DocumentWindow;
 // nullptr (no document has the focus) does nothing.
 //
 // Back-off counts characters back from the end of the text just inserted:
-// 0 leaves the caret after it.
+// 0 leaves the caret after it; one longer than the text puts the caret that
+// much before it (never before the start of the document).
 //
 // An insertion that would grow the text beyond kMaxTextLength is refused as
 // a whole with one beep: the text and the selection stay as they were and

@@ -104,6 +104,10 @@ ControlTemplate ColorButton(ControlId id, Box box) {
   return Control(id, ControlKind::ColorButton, "", box);
 }
 
+ControlTemplate ImageNameButton(ControlId id, Box box) {
+  return Control(id, ControlKind::ImageNameButton, "", box);
+}
+
 ControlTemplate Panel(ControlId id, Box box) { return Control(id, ControlKind::Frame, "", box); }
 
 const ControlTemplate* DialogTemplate::FindControl(ControlId id) const {

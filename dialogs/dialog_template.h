@@ -114,6 +114,7 @@ ControlTemplate CheckBox(ControlId id, const char* text, Box box);
 ControlTemplate RadioButton(ControlId id, const char* text, Box box, int group);
 ControlTemplate PushButton(ControlId id, const char* text, Box box);
 ControlTemplate ColorButton(ControlId id, Box box);
+ControlTemplate ImageNameButton(ControlId id, Box box);
 // A raised grey panel under the controls it frames.
 ControlTemplate Panel(ControlId id, Box box);
 

@@ -36,6 +36,9 @@ struct StructureParams {
   std::string& ColorText(StructureColor which) {
     return color_texts[static_cast<std::size_t>(which)];
   }
+  const std::string& ColorText(StructureColor which) const {
+    return color_texts[static_cast<std::size_t>(which)];
+  }
   bool operator==(const StructureParams&) const = default;
 };
 

@@ -3,14 +3,12 @@
 #include <algorithm>
 #include <array>
 
+#include "dialogs/image_name_button.h"
 #include "editor/codepage.h"
 #include "platform/platform.h"
 
 namespace vix {
 namespace {
-
-// An image name holds at most this many characters.
-constexpr std::size_t kImageNameLimit = 100;
 
 using Setter = bool (*)(const ControlTemplate&, ControlValue&, const DialogSetting&);
 

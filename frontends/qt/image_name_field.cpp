@@ -4,32 +4,22 @@
 #include <QPainter>
 
 namespace vix {
-namespace {
-
-constexpr int kShownTail = 20;
-
-}  // namespace
 
 ImageNameField::ImageNameField(QWidget* parent) : QWidget(parent) {
   setCursor(Qt::PointingHandCursor);
 }
 
-void ImageNameField::Show(const QString& name) {
-  if (name == name_) return;
-  name_ = name;
+void ImageNameField::Show(const QString& text) {
+  if (text == text_) return;
+  text_ = text;
   update();
-}
-
-QString ImageNameField::TextOf(const QString& name) {
-  if (name.isEmpty()) return "-";
-  return name.size() > kShownTail ? "..." + name.right(kShownTail) : name;
 }
 
 void ImageNameField::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   painter.fillRect(rect(), isEnabled() ? QColor(0, 255, 0) : QColor(192, 192, 192));
   painter.setPen(isEnabled() ? Qt::black : QColor(128, 128, 128));
-  painter.drawText(rect(), Qt::AlignCenter, TextOf(name_));
+  painter.drawText(rect(), Qt::AlignCenter, text_);
 }
 
 void ImageNameField::mousePressEvent(QMouseEvent* event) {

@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "dialogs/image_name_button.h"
 #include "editor/codepage.h"
 #include "frontends/qt/color_swatch.h"
 #include "frontends/qt/grey_panel.h"
@@ -350,7 +351,7 @@ void TemplateDialog::RefreshOne(const Bound& b) {
   } else if (auto* swatch = dynamic_cast<ColorSwatch*>(b.widget)) {
     swatch->Show(v.defined ? v.color : v.default_color, v.defined);
   } else if (auto* field = dynamic_cast<ImageNameField*>(b.widget)) {
-    field->Show(FromCp1250(v.text));
+    field->Show(FromCp1250(ImageNameShown(v)));
   }
 }
 

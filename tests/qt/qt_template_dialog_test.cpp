@@ -196,15 +196,11 @@ TEST_F(TemplateDialogTest, TextFieldsTypeAndPasteThroughTheProgramsRules) {
   EXPECT_EQ(hooked, (std::vector<std::string>{"typed y", "menu"}));
 }
 
-TEST(TemplateDialogWidgets, SwatchAndPictureTexts) {
+TEST(TemplateDialogWidgets, SwatchTexts) {
   EXPECT_EQ(ColorSwatch::TextOf(MakeRgb(255, 128, 0), true), "#ff8000");
   EXPECT_EQ(ColorSwatch::TextOf(MakeRgb(255, 128, 0), false), "-");
   EXPECT_EQ(ColorSwatch::TextColorOf(MakeRgb(255, 255, 255)), QColor(Qt::black));
   EXPECT_EQ(ColorSwatch::TextColorOf(MakeRgb(128, 128, 128)), QColor(Qt::white));
-  EXPECT_EQ(ImageNameField::TextOf(""), "-");
-  EXPECT_EQ(ImageNameField::TextOf("obr/logo.gif"), "obr/logo.gif");
-  EXPECT_EQ(ImageNameField::TextOf("../../obrazky/velke/fotka-1997.jpg"),
-            "...velke/fotka-1997.jpg");
 }
 
 }  // namespace

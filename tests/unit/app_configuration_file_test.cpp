@@ -185,6 +185,7 @@ TEST_F(ConfigurationFileTest, PathsThatDoNotFitTheirFieldAreLeftOutWhole) {
   data.working_directory = too_long;
   data.settings.browser_path = too_long;
   data.file_search.start_directory = fits80;  // an 80-byte field: 79 characters at most
+  data.structure.background_picture = "../" + std::string(78, 'u');  // a URL of 81
   data.desktop = {{fits80, 1, 2, 3}, {fits79, 4, 5, 6}, {"", 0, 0, 0}};
   ASSERT_TRUE(Write(data));
   EXPECT_EQ(Bytes().size(), 4281u + 86u);
@@ -195,6 +196,7 @@ TEST_F(ConfigurationFileTest, PathsThatDoNotFitTheirFieldAreLeftOutWhole) {
   EXPECT_EQ(back.working_directory, "");
   EXPECT_EQ(back.settings.browser_path, "");
   EXPECT_EQ(back.file_search.start_directory, "");
+  EXPECT_EQ(back.structure.background_picture, "");
   EXPECT_EQ(back.desktop, (std::vector<DesktopEntry>{{fits79, 4, 5, 6}}));
 }
 

@@ -36,5 +36,18 @@ TEST(InsertionTest, RefusedLiteralKeepsTheSelection) {
   EXPECT_EQ(doc.SelStart(), 6);
 }
 
+TEST(InsertionTest, BackOffLongerThanTheLiteralPutsTheCaretBeforeIt) {
+  test::FakePlatform platform;
+  DocumentWindow doc(platform, "");
+  doc.InsertText("xyz");
+  doc.SetSelection(3, 3);
+  EXPECT_TRUE(InsertLiteral(&doc, "ab", 4));
+  EXPECT_EQ(doc.SelStart(), 1);
+  EXPECT_EQ(doc.SelEnd(), 1);
+  EXPECT_TRUE(InsertLiteral(&doc, "cd", 9));  // never before the document's start
+  EXPECT_EQ(doc.SelStart(), 0);
+  EXPECT_EQ(doc.Text(), "xcdyzab");
+}
+
 }  // namespace
 }  // namespace vix

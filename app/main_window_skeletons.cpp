@@ -1,0 +1,34 @@
+#include "app/main_window.h"
+#include "authoring/document_skeletons.h"
+#include "dialogs/image_url.h"
+#include "dialogs/structure_dialog.h"
+#include "editor/codepage.h"
+#include "platform/command_ids.h"
+
+namespace vix {
+
+// The page skeletons answer to the main window, so they never become the
+// last command; the frameset inside 559 does, through the hub.
+
+// The structure dialog's picture is measured from the document the page is
+// written into; naming it there is the document's Save As.
+void MainWindow::BasicStructure() {
+  DocumentWindow* doc = documents_.ActiveWindow();
+  if (!doc) return;
+  const ImageUrlBase base = {[doc] { return doc->FileName(); },
+                             [this, doc] { files_.SaveAs(*doc); }};
+  const ImageUrlChooser choose_picture = [this, &base] {
+    return Utf8ToCp1250WithReferences(ChooseImageUrl(platform_, base, config_.last_image_path));
+  };
+  if (!EditStructure(platform_, config_.structure, choose_picture, config_.custom_colors)) return;
+  InsertSkeleton(*doc, BasicStructurePieces(config_.structure, doc->Encoding().text));
+}
+
+void MainWindow::FramesetStructure() {
+  DocumentWindow* doc = documents_.ActiveWindow();
+  if (!doc) return;
+  InsertSkeleton(*doc, FramesetStructurePieces(doc->Encoding().text));
+  ExecuteCommand(cmd::kFrameset);
+}
+
+}  // namespace vix

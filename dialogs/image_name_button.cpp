@@ -1,0 +1,27 @@
+#include "dialogs/image_name_button.h"
+
+#include <algorithm>
+
+namespace vix {
+namespace {
+
+constexpr std::size_t kShownTail = 20;
+
+}  // namespace
+
+std::string ImageNameShown(const ControlValue& button) {
+  if (!button.defined || button.text.empty()) return "-";
+  if (button.text.size() <= kShownTail) return button.text;
+  return "..." + button.text.substr(button.text.size() - kShownTail);
+}
+
+bool PickImageName(ControlValue& button, const ImageUrlChooser& choose) {
+  std::string url = choose();
+  if (url.empty()) return false;
+  url.resize(std::min(url.size(), kImageNameLimit));
+  button.text = std::move(url);
+  button.defined = true;
+  return true;
+}
+
+}  // namespace vix
