@@ -3,7 +3,9 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace vix {
 
@@ -20,6 +22,14 @@ struct FileInfo {
   bool SameStamp(const FileInfo& other) const {
     return kind == other.kind && size == other.size && modified_ns == other.modified_ns;
   }
+};
+
+// One entry of a directory listing; `kind` follows a symbolic link.
+struct DirectoryEntry {
+  std::string name;
+  FileKind kind = FileKind::Other;
+
+  bool operator==(const DirectoryEntry&) const = default;
 };
 
 // A file opened for reading, read once from its start.
@@ -60,6 +70,9 @@ class FileSystem {
   // when given (a backup keeps its document's mode).
   virtual std::unique_ptr<FileWriter> OpenForReplacing(std::string_view path,
                                                        std::string_view mode_from = {}) = 0;
+  // The entries of a directory in no particular order, without "." and
+  // "..". Nothing when `path` is no directory or cannot be read.
+  virtual std::optional<std::vector<DirectoryEntry>> ListDirectory(std::string_view path) = 0;
 };
 
 }  // namespace vix

@@ -87,6 +87,20 @@ class Posix : public FileSystem {
     if (!file->Open()) return nullptr;
     return file;
   }
+
+  std::optional<std::vector<DirectoryEntry>> ListDirectory(std::string_view path) override {
+    std::error_code ec;
+    fs::directory_iterator it(fs::path(path), ec);
+    if (ec) return std::nullopt;
+    std::vector<DirectoryEntry> entries;
+    for (; it != fs::directory_iterator(); it.increment(ec)) {
+      if (ec) return std::nullopt;
+      std::error_code kind_error;
+      entries.push_back({it->path().filename().string(), KindOf(it->status(kind_error).type())});
+    }
+    if (ec) return std::nullopt;
+    return entries;
+  }
 };
 
 }  // namespace

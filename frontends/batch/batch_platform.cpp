@@ -7,6 +7,7 @@
 
 #include "frontends/batch/file_answer.h"
 #include "resources/menu_item.h"
+#include "tools/file_dialog_model.h"
 
 namespace vix {
 namespace {
@@ -161,16 +162,17 @@ bool BatchPlatform::RunDialog(const DialogTemplate& dialog, DialogValues& values
 }
 
 std::optional<std::string> BatchPlatform::ChooseFile(FileDialogKind kind, std::string_view start) {
-  FileDialogTyping typing(kind, start);
+  FileDialogModel dialog(kind, start, *this);
   std::optional<std::string> path;
   Answered answered = Answered::No;
   while (!path && !files_.empty()) {
     auto queued = PopFront(files_);
     answered = Answered::Yes;
     if (!queued.value) break;
-    path = typing.TypeAndPressOk(*queued.value);
+    path = TypeFileAnswer(dialog, *queued.value);
   }
   Print(FileLine(kind, start, path, answered));
+  if (path && kind == FileDialogKind::Image) Print(InfoLine(dialog.InfoLineFor(*path)));
   return path;
 }
 

@@ -42,6 +42,9 @@ class BatchPlatform : public Platform {
   // About box shown at start-up needs no answer: unanswered, it closes with
   // OK.
   bool RunDialog(const DialogTemplate& dialog, DialogValues& values) override;
+  // The program's own file dialog, each queued `file` answer typed into it
+  // until it closes; it moves the current directory as on the desktop. An
+  // image chosen is followed by the dialog's information line for it.
   std::optional<std::string> ChooseFile(FileDialogKind kind, std::string_view start) override;
   std::optional<Rgb> ChooseColor(Rgb initial, std::array<Rgb, 16>& custom_colors) override;
   // Where the menu would open does not show in a transcript.

@@ -14,6 +14,7 @@
 #include "editor/text_encoding.h"
 #include "frontends/batch/transcript.h"
 #include "platform/command_ids.h"
+#include "platform/current_directory.h"
 #include "platform/program_paths.h"
 #include "resources/accelerators.h"
 
@@ -61,7 +62,8 @@ const char* YesNo(bool yes) { return yes ? "yes" : "no"; }
 
 }  // namespace
 
-BatchSession::BatchSession(std::ostream& out, std::string file) : out_(out), platform_(out) {
+BatchSession::BatchSession(std::ostream& out, std::string file)
+    : out_(out), start_directory_(CurrentDirectory()), platform_(out) {
   main_ = std::make_unique<MainWindow>(platform_, *this, ConfigurationFilePath().string(),
                                        HelpFilePath(), std::move(file), StateDirectory().string());
 }
@@ -281,8 +283,14 @@ void BatchSession::Clipboard(const Directive& d) {
   platform_.SetClipboardText(DocumentCharactersToUtf8(d.Characters(0)));
 }
 
+std::string BatchSession::OutsidePath(const Directive& d, std::size_t i) const {
+  const std::filesystem::path path(d.Path(i));
+  return path.is_absolute() ? path.string()
+                            : (std::filesystem::path(start_directory_) / path).string();
+}
+
 void BatchSession::Write(const Directive& d) {
-  if (!WriteAsAnotherProgram(d.Path(0), d.Bytes(1)))
+  if (!WriteAsAnotherProgram(OutsidePath(d, 0), d.Bytes(1)))
     throw ScriptError(d.line, "cannot write " + d.Path(0));
 }
 
@@ -389,8 +397,9 @@ void BatchSession::PrintUndo(const Directive&) {
 
 void BatchSession::PrintFile(const Directive& d) {
   std::error_code ec;
-  std::ifstream in(d.Path(1), std::ios::binary);
-  if (!in || !std::filesystem::is_regular_file(d.Path(1), ec)) {
+  const std::string path = OutsidePath(d, 1);
+  std::ifstream in(path, std::ios::binary);
+  if (!in || !std::filesystem::is_regular_file(path, ec)) {
     Print("file missing");
     return;
   }

@@ -38,6 +38,11 @@ class BatchSession : public FrameView {
   void Print(const std::string& line) { out_ << line << '\n'; }
   DocumentWindow* Active() const { return main_->ActiveDocument(); }
   bool NeedsActive(const std::string& what);
+  // A path of a `write` or `print file` directive: these look at the disk
+  // as another program would, so a relative path is taken against the
+  // directory the run started in, wherever the file dialogs have moved
+  // the program's current directory since.
+  std::string OutsidePath(const Directive& d, std::size_t i) const;
   void Focus(int slot);
   void Quit();
 
@@ -86,6 +91,7 @@ class BatchSession : public FrameView {
   void PrintFile(const Directive& d);
 
   std::ostream& out_;
+  const std::string start_directory_;
   BatchPlatform platform_;
   std::unique_ptr<MainWindow> main_;
   std::vector<RecentMenuItem> recent_menu_;

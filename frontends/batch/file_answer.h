@@ -1,33 +1,17 @@
 #pragma once
-#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
 
-#include "platform/platform_types.h"
-
 namespace vix {
 
-// What a file or directory dialog does with a name typed into it and OK:
-// the name is taken against the dialog's directory, a directory is entered
-// (the dialog stays open there), a pattern stays open too, and a name
-// without an extension gets the default extension of the caller's pattern.
-// A directory dialog returns the directory named. The process's current
-// directory is never changed.
-class FileDialogTyping {
- public:
-  // `start` is the caller's pattern or start path ("*.htm", "/web/*.gif",
-  // "/web/"); its directory part, taken against the current directory, is
-  // where the dialog opens.
-  FileDialogTyping(FileDialogKind kind, std::string_view start);
+class FileDialogModel;
 
-  // The absolute path the dialog returns, or nothing while it stays open.
-  std::optional<std::string> TypeAndPressOk(std::string_view typed);
-
- private:
-  FileDialogKind kind_;
-  std::filesystem::path directory_;
-  std::string default_extension_;
-};
+// A `file` answer given to an open dialog: the text is typed into the name
+// field and OK pressed, so the dialog's own OK rules apply. The directory
+// chooser, which has no name field, is moved to the directory typed (taken
+// against its current one) and OK pressed there. The path chosen, or nothing
+// while the dialog stays open.
+std::optional<std::string> TypeFileAnswer(FileDialogModel& dialog, std::string_view typed);
 
 }  // namespace vix

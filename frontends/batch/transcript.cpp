@@ -130,6 +130,8 @@ std::string FileLine(FileDialogKind kind, std::string_view start,
          (path ? QuoteUtf8(*path) : "cancel") + Suffix(answered);
 }
 
+std::string InfoLine(std::string_view text) { return "info " + QuoteUtf8(text); }
+
 std::string ColorLine(Rgb initial, std::optional<Rgb> chosen, Answered answered) {
   return "color " + ColorWord(initial) + " -> " + (chosen ? ColorWord(*chosen) : "cancel") +
          Suffix(answered);

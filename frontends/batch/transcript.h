@@ -39,6 +39,8 @@ std::string MessageLine(MessageIcon icon, MessageButtons buttons, std::string_vi
 std::string DialogLine(std::string_view name, std::string_view caption, bool ok, Answered answered);
 std::string FileLine(FileDialogKind kind, std::string_view start,
                      const std::optional<std::string>& path, Answered answered);
+// The image dialog's information line for the picture chosen.
+std::string InfoLine(std::string_view text);
 std::string ColorLine(Rgb initial, std::optional<Rgb> chosen, Answered answered);
 std::string PopupLine(std::string_view menu_name, std::optional<CommandId> chosen,
                       Answered answered);

@@ -13,7 +13,7 @@
 
 #include "editor/codepage.h"
 #include "frontends/qt/desktop_association.h"
-#include "frontends/qt/file_chooser.h"
+#include "frontends/qt/file_dialog.h"
 #include "frontends/qt/help_viewer.h"
 #include "frontends/qt/keyboard_leds.h"
 #include "frontends/qt/popup_menu.h"
@@ -157,7 +157,7 @@ bool QtPlatform::RunDialog(const DialogTemplate& dialog, DialogValues& values) {
 }
 
 std::optional<std::string> QtPlatform::ChooseFile(FileDialogKind kind, std::string_view start) {
-  return RunFileChooser(Parent(), kind, start, last_directory_);
+  return RunFileDialog(Parent(), kind, start, *this);
 }
 
 std::optional<Rgb> QtPlatform::ChooseColor(Rgb initial, std::array<Rgb, 16>& custom_colors) {

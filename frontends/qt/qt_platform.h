@@ -16,7 +16,7 @@ class HelpViewer;
 // The desktop implementation of Platform with Qt Widgets. Needs a running
 // QApplication. Dialogs and message boxes belong to the modal window on
 // top, else to the owner set here (the main frame), else to none. Qt's own
-// dialogs (files, colours) speak Czech where Qt's translation is installed.
+// colour dialog speaks Czech where Qt's translation is installed.
 class QtPlatform : public Platform {
  public:
   explicit QtPlatform(QWidget* owner = nullptr);
@@ -62,8 +62,6 @@ class QtPlatform : public Platform {
   std::unique_ptr<QTranslator> qt_czech_;
   DialogFieldHooks field_hooks_;
   int busy_depth_ = 0;
-  // A bare pattern opens the file dialog where the last one ended.
-  std::string last_directory_;
   std::unique_ptr<HelpViewer> help_;
 };
 

@@ -27,6 +27,10 @@ class MemoryFileSystem : public FileSystem {
                                                std::string_view /*mode_from*/) override {
     return std::make_unique<Writer>(files, std::string(path));
   }
+  // The files are keyed by whole paths; there are no directories to list.
+  std::optional<std::vector<DirectoryEntry>> ListDirectory(std::string_view) override {
+    return std::nullopt;
+  }
 
  private:
   class Reader : public FileReader {

@@ -4,7 +4,7 @@
 
 #include <QAbstractButton>
 #include <QClipboard>
-#include <QFileDialog>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QThread>
@@ -14,7 +14,9 @@
 
 #include "editor/codepage.h"
 #include "frontends/qt/desktop_association.h"
+#include "frontends/qt/file_dialog.h"
 #include "frontends/qt/program_launch.h"
+#include "platform/current_directory.h"
 #include "tests/qt/qt_app.h"
 #include "tests/unit/temp_dir.h"
 #include "tools/launcher_table.h"
@@ -59,21 +61,32 @@ TEST_F(QtPlatformTest, ClipboardHoldsUnicodeWithDesktopLineBreaks) {
   EXPECT_EQ(platform.GetClipboardText(), "č € ∑\r\nx\r\ny\r\nz");
 }
 
-// Types `name` into the file dialog on top and presses its OK.
+void PressKey(QWidget* target, int key, const QString& text = {}) {
+  QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+  QApplication::sendEvent(target, &press);
+  QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
+  QApplication::sendEvent(target, &release);
+}
+
+// Types `name` into the file dialog on top and presses Enter there.
 void TypeIntoFileDialog(const QString& name) {
   QTimer::singleShot(0, [=] {
-    auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+    auto* dialog = dynamic_cast<FileDialog*>(QApplication::activeModalWidget());
     ASSERT_NE(dialog, nullptr);
-    dialog->findChild<QLineEdit*>("fileNameEdit")->setText(name);
-    QMetaObject::invokeMethod(dialog, "accept");
+    auto* edit = dialog->findChild<QLineEdit*>("100");
+    edit->setFocus();
+    edit->selectAll();
+    for (QChar c : name) PressKey(edit, 0, c);
+    PressKey(edit, Qt::Key_Return);
   });
 }
 
 TEST_F(QtPlatformTest, SaveDialogAddsThePatternsExtensionAndTheNextOneStartsThere) {
+  CurrentDirectoryKeeper keeper;  // the dialog moves it
   test::TempDir dir;
   TypeIntoFileDialog("index");
   EXPECT_EQ(platform.ChooseFile(FileDialogKind::Save, dir.Path("*.htm")), dir.Path("index.htm"));
-  // A bare pattern: the name is taken in the directory of the last choice.
+  // A bare pattern: the dialog opens where the last one left the program.
   TypeIntoFileDialog("a.b.htm");
   EXPECT_EQ(platform.ChooseFile(FileDialogKind::Save, "*.htm"), dir.Path("a.b.htm"));
 }

@@ -7,7 +7,10 @@
 #include <fstream>
 #include <sstream>
 
+#include "platform/current_directory.h"
 #include "resources/menu_item.h"
+#include "unit/image_fixtures.h"
+#include "unit/temp_dir.h"
 
 namespace vix {
 namespace {
@@ -206,6 +209,7 @@ TEST(BatchPlatform, PopupAnswersChooseShownItems) {
 
 TEST(BatchFileAnswer, TypedNamesFollowTheDialogsOkRules) {
   namespace fs = std::filesystem;
+  CurrentDirectoryKeeper keeper;  // the dialogs move it
   fs::path dir = fs::temp_directory_path() / ("vix_file_answer_" + std::to_string(::getpid()));
   fs::create_directories(dir / "sub" / "deeper");
   std::ostringstream out;
@@ -230,6 +234,38 @@ TEST(BatchFileAnswer, TypedNamesFollowTheDialogsOkRules) {
                            "file image \"" + d + "/*.gif\" -> cancel\n" + "file dir \"" + d +
                            "/\" -> \"" + d + "/sub/deeper\"\n" + "file open \"" + d +
                            "/*.*\" -> cancel\n");
+}
+
+// The image dialog reached from a script: a pattern typed lists only those
+// pictures, a picture chosen is followed by the line the dialog shows for
+// it; the directory chooser returns where the answers took it.
+TEST(BatchFileAnswer, ImageDialogPrintsThePicturesInformationLine) {
+  CurrentDirectoryKeeper keeper;
+  test::TempDir dir;
+  dir.Write("photo.jpg", test::BaselineJpeg(640, 480, 1));
+  dir.Write("pic.gif", test::AnimatedGif(120, 60, 3));
+  std::filesystem::create_directories(dir.Path("sub/deeper"));
+  SetCurrentDirectory(dir.Path(""));
+  const std::string d = CurrentDirectory();
+  std::ostringstream out;
+  BatchPlatform platform(out);
+  for (const Directive& x : ParseScript("file \"*.jpg\"\nfile \"photo.jpg\"\n"
+                                        "file \"pic\"\nfile \"missing.gif\"\n"
+                                        "file \"sub\"\nfile \"deeper\"\n"))
+    platform.QueueAnswer(x);
+  EXPECT_EQ(platform.ChooseFile(FileDialogKind::Image, "*.gif"), d + "/photo.jpg");
+  EXPECT_EQ(platform.ChooseFile(FileDialogKind::Image, "*.gif"), d + "/pic.gif");
+  EXPECT_EQ(platform.ChooseFile(FileDialogKind::Image, "*.gif"), d + "/missing.gif");
+  EXPECT_EQ(platform.ChooseFile(FileDialogKind::Directory, ""), d + "/sub");
+  EXPECT_EQ(platform.ChooseFile(FileDialogKind::Directory, ""), d + "/sub/deeper");
+  EXPECT_EQ(CurrentDirectory(), d + "/sub/deeper");
+  EXPECT_EQ(out.str(), "file image \"*.gif\" -> \"" + d + "/photo.jpg\"\n" +
+                           "info \"Rozměry: 640 x 480 x 256 barev  (0 kB)\"\n" +
+                           "file image \"*.gif\" -> \"" + d + "/pic.gif\"\n" +
+                           "info \"Rozměry: 120 x 60 x 16 barev  (0 kB);   3 obrázky\"\n" +
+                           "file image \"*.gif\" -> \"" + d + "/missing.gif\"\n" + "info \"\"\n" +
+                           "file dir \"\" -> \"" + d + "/sub\"\n" + "file dir \"\" -> \"" + d +
+                           "/sub/deeper\"\n");
 }
 
 }  // namespace

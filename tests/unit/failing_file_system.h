@@ -24,6 +24,10 @@ class FailingFileSystem : public FileSystem {
 
   FileInfo Stat(std::string_view path) override { return PosixFileSystem().Stat(path); }
 
+  std::optional<std::vector<DirectoryEntry>> ListDirectory(std::string_view path) override {
+    return PosixFileSystem().ListDirectory(path);
+  }
+
   std::unique_ptr<FileReader> OpenForReading(std::string_view path) override {
     auto real = PosixFileSystem().OpenForReading(path);
     if (!real) return real;
