@@ -1,5 +1,6 @@
 #include "tools/dos_wildcard.h"
 
+#include <algorithm>
 #include <cstddef>
 
 namespace vix {
@@ -56,6 +57,13 @@ bool MatchesDosPattern(std::string_view name, std::string_view pattern) {
   return Glob(n.extension, p.extension) ||
          (n.extension.size() > kShortExtension &&
           Glob(n.extension.substr(0, kShortExtension), p.extension));
+}
+
+bool ListsBefore(std::string_view a, std::string_view b) {
+  const auto folded = [](char x, char y) { return FoldCase(x) < FoldCase(y); };
+  if (std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(), folded)) return true;
+  if (std::lexicographical_compare(b.begin(), b.end(), a.begin(), a.end(), folded)) return false;
+  return a < b;
 }
 
 }  // namespace vix

@@ -15,4 +15,8 @@ bool HasWildcard(std::string_view text);
 // three, as the short names of long files did: "*.htm" matches "a.html".
 bool MatchesDosPattern(std::string_view name, std::string_view pattern);
 
+// The order of names in the file dialogs' lists: letters without regard to
+// case, names that differ only in case by their bytes.
+bool ListsBefore(std::string_view a, std::string_view b);
+
 }  // namespace vix

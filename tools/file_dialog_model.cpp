@@ -61,16 +61,6 @@ std::string DefaultExtensionOf(std::string_view start) {
 
 bool IsHidden(const std::string& name) { return !name.empty() && name.front() == '.'; }
 
-char FoldCase(char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; }
-
-// The order of a list box: letters without regard to case, then bytes.
-bool ListOrder(const std::string& a, const std::string& b) {
-  const auto folded = [](char x, char y) { return FoldCase(x) < FoldCase(y); };
-  if (std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(), folded)) return true;
-  if (std::lexicographical_compare(b.begin(), b.end(), a.begin(), a.end(), folded)) return false;
-  return a < b;
-}
-
 std::string WithoutTrailingSlash(std::string path) {
   while (path.size() > 1 && path.back() == '/') path.pop_back();
   return path;
@@ -126,7 +116,7 @@ bool FileDialogModel::Fill(std::string_view path_name) {
 
 void FileDialogModel::TakeEntries(std::vector<DirectoryEntry> entries) {
   std::sort(entries.begin(), entries.end(), [](const DirectoryEntry& a, const DirectoryEntry& b) {
-    return ListOrder(a.name, b.name);
+    return ListsBefore(a.name, b.name);
   });
   file_names_.clear();
   directory_names_.clear();
@@ -144,22 +134,23 @@ void FileDialogModel::TakeEntries(std::vector<DirectoryEntry> entries) {
 
 void FileDialogModel::SetNameText(std::string_view text) {
   name_text_ = std::string(text);
-  if (HasFileList()) info_line_ = InfoLineFor(name_text_);
+  if (HasFileList()) ShowInfoLine(name_text_);
 }
 
-std::string FileDialogModel::InfoLineFor(std::string_view name) {
+const std::string& FileDialogModel::ShowInfoLine(std::string_view name) {
   if (HasWildcard(name)) {
     last_image_.width = 0;
     info_path_.reset();
-    return {};
+    info_line_.clear();
+    return info_line_;
   }
   const std::string full = Expand(name);
   if (info_path_ == full) return info_line_;
   info_path_ = full;
-  if (kind_ != FileDialogKind::Image) return FileInfoLine(platform_.Files(), full);
+  if (kind_ != FileDialogKind::Image) return info_line_ = FileInfoLine(platform_.Files(), full);
   const ImageInfo info = ReadImageInfo(platform_, full);
   last_image_.Remember(info);
-  return FormatImageInfoLine(info);
+  return info_line_ = FormatImageInfoLine(info);
 }
 
 void FileDialogModel::SelectFile(std::size_t index) {

@@ -95,10 +95,10 @@ class FileDialogModel {
   // the current directory.
   std::optional<std::string> PressOk(FileDialogFocus focus = FileDialogFocus::NameField);
 
-  // The information line for `name`, which is read again only when it names
-  // another file than the line last made (a picture with a decoding error
-  // shows its message once).
-  std::string InfoLineFor(std::string_view name);
+  // Shows the information line for `name` and returns it. The file is read
+  // again only when it is another than the one the line shows, so a picture
+  // with a decoding error shows its message once.
+  const std::string& ShowInfoLine(std::string_view name);
 
  private:
   bool Fill(std::string_view path_name);

@@ -172,7 +172,7 @@ std::optional<std::string> BatchPlatform::ChooseFile(FileDialogKind kind, std::s
     path = TypeFileAnswer(dialog, *queued.value);
   }
   Print(FileLine(kind, start, path, answered));
-  if (path && kind == FileDialogKind::Image) Print(InfoLine(dialog.InfoLineFor(*path)));
+  if (path && kind == FileDialogKind::Image) Print(InfoLine(dialog.ShowInfoLine(*path)));
   return path;
 }
 

@@ -65,31 +65,11 @@ FileDialog::FileDialog(FileDialogKind kind, std::string_view start, Platform& pl
 }
 
 void FileDialog::Build() {
-  const Texts& texts = model_.HasFileList() ? kFileTexts : kDirectoryTexts;
   auto* layout = new QGridLayout(this);
   QWidget* lists = BuildLists();
   layout->addWidget(BuildNameRows(), 0, 0);
   layout->addWidget(lists, 1, 0);
-  auto* buttons = new QVBoxLayout;
-  ok_ = new QPushButton(QString::fromUtf8(texts.ok), this);
-  auto* cancel = new QPushButton(QString::fromUtf8(texts.cancel), this);
-  // Enter is handled here, so that it knows which list has the focus.
-  for (QPushButton* b : {ok_, cancel}) b->setAutoDefault(false);
-  connect(ok_, &QPushButton::clicked, this, [this] { Ok(FileDialogFocus::NameField); });
-  connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-  buttons->addWidget(ok_);
-  buttons->addWidget(cancel);
-  // Tab goes down the name field and the lists, then to the buttons.
-  QWidget* order[] = {name_, files_, directories_, ok_, cancel};
-  QWidget* previous = nullptr;
-  for (QWidget* w : order) {
-    if (!w) continue;
-    if (previous) setTabOrder(previous, w);
-    previous = w;
-  }
-  if (model_.Kind() == FileDialogKind::Image) buttons->addWidget(BuildFilters());
-  buttons->addStretch();
-  layout->addLayout(buttons, 0, 1, 2, 1);
+  layout->addLayout(BuildButtons(), 0, 1, 2, 1);
   if (model_.HasFileList()) {
     info_ = new QLabel(this);
     info_->setObjectName("110");
@@ -97,6 +77,31 @@ void FileDialog::Build() {
     layout->addWidget(info_, 2, 0, 1, 2);
   }
   layout->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+QLayout* FileDialog::BuildButtons() {
+  const Texts& texts = model_.HasFileList() ? kFileTexts : kDirectoryTexts;
+  auto* buttons = new QVBoxLayout;
+  ok_ = new QPushButton(QString::fromUtf8(texts.ok), this);
+  auto* cancel = new QPushButton(QString::fromUtf8(texts.cancel), this);
+  // Enter is handled here, so that it knows which list has the focus.
+  // OK stays the default for the other controls.
+  for (QPushButton* b : {ok_, cancel}) b->setAutoDefault(false);
+  ok_->setDefault(true);
+  connect(ok_, &QPushButton::clicked, this, [this] { Ok(FileDialogFocus::NameField); });
+  connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+  buttons->addWidget(ok_);
+  buttons->addWidget(cancel);
+  // Tab goes down the name field and the lists, then to the buttons.
+  QWidget* previous = nullptr;
+  for (QWidget* w : std::initializer_list<QWidget*>{name_, files_, directories_, ok_, cancel}) {
+    if (!w) continue;
+    if (previous) setTabOrder(previous, w);
+    previous = w;
+  }
+  if (model_.Kind() == FileDialogKind::Image) buttons->addWidget(BuildFilters());
+  buttons->addStretch();
+  return buttons;
 }
 
 QWidget* FileDialog::BuildNameRows() {
@@ -129,26 +134,27 @@ QWidget* FileDialog::BuildNameRows() {
   return rows;
 }
 
+// A list under its label in `column` of `grid`, watched for its keys.
+QListWidget* FileDialog::AddList(QGridLayout* grid, int column, const char* label, const char* id) {
+  auto* list = new QListWidget(grid->parentWidget());
+  list->setObjectName(id);
+  list->setFixedSize(kListWidth, kListHeight);
+  list->installEventFilter(this);
+  auto* caption = new QLabel(QString::fromUtf8(label), grid->parentWidget());
+  caption->setBuddy(list);
+  grid->addWidget(caption, 0, column);
+  grid->addWidget(list, 1, column);
+  return list;
+}
+
+// The lists are filled with their signals blocked, so a row change is the
+// user's.
 QWidget* FileDialog::BuildLists() {
   auto* box = new QWidget(this);
   auto* grid = new QGridLayout(box);
   grid->setContentsMargins(0, 0, 0, 0);
-  directories_ = new QListWidget(box);
-  directories_->setObjectName("103");
-  // The lists are filled with their signals blocked, so a row change is the user's.
-  connect(directories_, &QListWidget::currentRowChanged, this, [this](int row) {
-    if (row < 0) return;
-    model_.SelectDirectory(std::size_t(row));
-    Sync();
-  });
-  connect(directories_, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* item) {
-    model_.OpenDirectory(std::size_t(directories_->row(item)));
-    Sync();
-  });
-  int column = 0;
   if (model_.HasFileList()) {
-    files_ = new QListWidget(box);
-    files_->setObjectName("102");
+    files_ = AddList(grid, 0, "Sou&bory:", "102");
     connect(files_, &QListWidget::currentRowChanged, this, [this](int row) {
       if (row < 0) return;
       model_.SelectFile(std::size_t(row));
@@ -158,20 +164,17 @@ QWidget* FileDialog::BuildLists() {
       if ((chosen_ = model_.ChooseFile(std::size_t(files_->row(item))))) accept();
       Sync();
     });
-    auto* files_label = new QLabel(QString::fromUtf8("Sou&bory:"), box);
-    files_label->setBuddy(files_);
-    grid->addWidget(files_label, 0, column);
-    grid->addWidget(files_, 1, column++);
   }
-  auto* directories_label = new QLabel(QString::fromUtf8("&Adresáře:"), box);
-  directories_label->setBuddy(directories_);
-  grid->addWidget(directories_label, 0, column);
-  grid->addWidget(directories_, 1, column);
-  for (QListWidget* list : {files_, directories_}) {
-    if (!list) continue;
-    list->setFixedSize(kListWidth, kListHeight);
-    list->installEventFilter(this);
-  }
+  directories_ = AddList(grid, files_ ? 1 : 0, "&Adresáře:", "103");
+  connect(directories_, &QListWidget::currentRowChanged, this, [this](int row) {
+    if (row < 0) return;
+    model_.SelectDirectory(std::size_t(row));
+    Sync();
+  });
+  connect(directories_, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* item) {
+    model_.OpenDirectory(std::size_t(directories_->row(item)));
+    Sync();
+  });
   return box;
 }
 

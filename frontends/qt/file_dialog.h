@@ -6,7 +6,9 @@
 
 #include "tools/file_dialog_model.h"
 
+class QGridLayout;
 class QLabel;
+class QLayout;
 class QLineEdit;
 class QListWidget;
 class QPushButton;
@@ -36,7 +38,9 @@ class FileDialog : public QDialog {
   void Build();
   QWidget* BuildNameRows();
   QWidget* BuildLists();
+  QListWidget* AddList(QGridLayout* grid, int column, const char* label, const char* id);
   QWidget* BuildFilters();
+  QLayout* BuildButtons();
   void FillLists();
   void Ok(FileDialogFocus focus);
   void FocusNameField();

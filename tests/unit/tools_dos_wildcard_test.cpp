@@ -49,5 +49,13 @@ TEST(DosWildcard, TellsPatternsFromNames) {
   EXPECT_FALSE(HasWildcard(""));
 }
 
+TEST(DosWildcard, ListsSortWithoutRegardToCase) {
+  EXPECT_TRUE(ListsBefore("index.htm", "Page.HTML"));
+  EXPECT_FALSE(ListsBefore("Page.HTML", "index.htm"));
+  EXPECT_TRUE(ListsBefore("sub", "Sub2"));
+  EXPECT_TRUE(ListsBefore("Sub", "sub"));  // same letters: by bytes
+  EXPECT_FALSE(ListsBefore("sub", "sub"));
+}
+
 }  // namespace
 }  // namespace vix
