@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <filesystem>
 
+#include "dialogs/current_directory_keeper.h"
 #include "platform/current_directory.h"
 #include "tests/qt/qt_app.h"
 #include "tests/unit/fake_platform.h"

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "dialogs/current_directory_keeper.h"
 #include "platform/current_directory.h"
 #include "resources/menu_item.h"
 #include "unit/image_fixtures.h"

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "dialogs/current_directory_keeper.h"
 #include "platform/current_directory.h"
 #include "tools/file_dialog_model.h"
 #include "unit/fake_platform.h"
