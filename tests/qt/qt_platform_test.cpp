@@ -12,11 +12,11 @@
 #include <chrono>
 #include <filesystem>
 
+#include "dialogs/current_directory_keeper.h"
 #include "editor/codepage.h"
 #include "frontends/qt/desktop_association.h"
 #include "frontends/qt/file_dialog.h"
 #include "frontends/qt/program_launch.h"
-#include "dialogs/current_directory_keeper.h"
 #include "platform/current_directory.h"
 #include "tests/qt/qt_app.h"
 #include "tests/unit/temp_dir.h"
