@@ -99,5 +99,20 @@ TEST_F(FileDialogWidgetTest, ImageFilterButtonsAndTheInformationLine) {
   EXPECT_EQ(dialog.Chosen(), d_ + "/photo.jpg");
 }
 
+TEST_F(FileDialogWidgetTest, DirectoryChooserMovesByDoubleClickAndReturnsWhereItStands) {
+  FileDialog dialog(FileDialogKind::Directory, "", platform_, nullptr);
+  EXPECT_EQ(dialog.windowTitle(), QString::fromUtf8("Vyberte adresář"));
+  EXPECT_EQ(Control<QLineEdit>(dialog, "100"), nullptr);
+  EXPECT_EQ(Control<QListWidget>(dialog, "102"), nullptr);
+  QStringList buttons;
+  for (auto* b : dialog.findChildren<QPushButton*>()) buttons << b->text();
+  EXPECT_EQ(buttons, QStringList({"O&k", QString::fromUtf8("&Zrušit")}));
+  auto* directories = Control<QListWidget>(dialog, "103");
+  emit directories->itemDoubleClicked(directories->item(1));  // "sub"
+  EXPECT_EQ(CurrentDirectory(), d_ + "/sub");
+  PressKey(directories, Qt::Key_Return);
+  EXPECT_EQ(dialog.Chosen(), d_ + "/sub");
+}
+
 }  // namespace
 }  // namespace vix
