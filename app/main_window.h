@@ -16,6 +16,7 @@
 #include "app/recent_files.h"
 #include "authoring/command_hub.h"
 #include "authoring/hub_host.h"
+#include "dialogs/color_picker.h"
 #include "dialogs/search_dialogs.h"
 #include "dialogs/search_record.h"
 #include "editor/czech_keyboard.h"
@@ -202,6 +203,7 @@ class MainWindow : public HubHost, public DocumentTableHost {
   std::string program_file_;
   std::string help_file_;
   ConfigurationData config_;
+  ColorPicker color_picker_{config_.custom_colors};
   SearchRecord search_;
   GoToLineRecord go_to_line_;
   CommandStates commands_;

@@ -2,6 +2,7 @@
 #include <string>
 #include <system_error>
 
+#include "app/colour_to_clipboard.h"
 #include "app/main_window.h"
 #include "app/tag_deletion.h"
 #include "authoring/document_check.h"
@@ -46,6 +47,8 @@ void MainWindow::BuildMainCommands() {
       {cmd::kZYSwap, [this] { ToggleKeyboard(&ToggleZYSwap, config_.keyboard.zy_swap); }},
       {cmd::kCzechKeyboard,
        [this] { ToggleKeyboard(&ToggleCzechKeyboard, config_.keyboard.czech_keyboard); }},
+      {cmd::kChooseColor,
+       [this] { ColourToClipboard(documents_.ActiveWindow(), color_picker_, platform_, status_); }},
       {cmd::kAbout,
        [this] {
          DialogValues values;
@@ -53,12 +56,12 @@ void MainWindow::BuildMainCommands() {
        }},
       {cmd::kOptions,
        [this] {
-         EditOptions(platform_, {config_.settings, config_.tag_colors, config_.custom_colors});
+         EditOptions(platform_, {config_.settings, config_.tag_colors, color_picker_});
          RepaintDocuments();
        }},
       {cmd::kTagColors,
        [this] {
-         if (EditTagColors(platform_, config_.tag_colors, config_.custom_colors))
+         if (EditTagColors(platform_, config_.tag_colors, color_picker_))
            config_.settings.colour_tags = true;
          RepaintDocuments();
        }},

@@ -20,7 +20,7 @@ void MainWindow::BasicStructure() {
   const ImageUrlChooser choose_picture = [this, &base] {
     return Utf8ToCp1250WithReferences(ChooseImageUrl(platform_, base, config_.last_image_path));
   };
-  if (!EditStructure(platform_, config_.structure, choose_picture, config_.custom_colors)) return;
+  if (!EditStructure(platform_, config_.structure, choose_picture, color_picker_)) return;
   InsertSkeleton(*doc, BasicStructurePieces(config_.structure, doc->Encoding().text));
 }
 

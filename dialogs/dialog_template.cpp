@@ -1,5 +1,6 @@
 #include "dialogs/dialog_template.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 
@@ -86,6 +87,30 @@ ControlTemplate NumberField(ControlId id, Box box, int capacity, long min, long 
   return c;
 }
 
+ControlTemplate OptionalNumberField(ControlId id, Box box, int capacity, long min, long max) {
+  ControlTemplate c = NumberField(id, box, capacity, min, max);
+  c.kind = ControlKind::OptionalNumber;
+  return c;
+}
+
+ControlTemplate ComboBox(ControlId id, Box box, int capacity) {
+  ControlTemplate c = Control(id, ControlKind::Combo, "", box);
+  c.capacity = capacity;
+  return c;
+}
+
+ControlTemplate ListBox(ControlId id, Box box) { return Control(id, ControlKind::List, "", box); }
+
+ControlTemplate DropDownList(ControlId id, Box box) {
+  return Control(id, ControlKind::DropList, "", box);
+}
+
+ControlTemplate BitmapStatic(ControlId id, int bitmap, Box box) {
+  ControlTemplate c = Control(id, ControlKind::Bitmap, "", box);
+  c.bitmap = bitmap;
+  return c;
+}
+
 ControlTemplate CheckBox(ControlId id, const char* text, Box box) {
   return Control(id, ControlKind::Check, text, box);
 }
@@ -126,6 +151,19 @@ std::optional<RangeRefusal> CheckRanges(const DialogTemplate& dialog, const Dial
     if (!n || *n < c.min || *n > c.max) return RangeRefusal{c.id, RangeMessage(c.min, c.max)};
   }
   return std::nullopt;
+}
+
+std::vector<const ControlTemplate*> RecordControls(const DialogTemplate& dialog) {
+  static constexpr ControlKind kNoValue[] = {ControlKind::Static, ControlKind::Button,
+                                             ControlKind::Frame, ControlKind::Bitmap};
+  std::vector<const ControlTemplate*> out;
+  for (ControlId id : dialog.record)
+    if (const ControlTemplate* c = dialog.FindControl(id)) out.push_back(c);
+  for (const ControlTemplate& c : dialog.controls) {
+    if (std::ranges::find(kNoValue, c.kind) != std::end(kNoValue)) continue;
+    if (std::ranges::find(dialog.record, c.id) == dialog.record.end()) out.push_back(&c);
+  }
+  return out;
 }
 
 void ClearByRightClick(ControlValue& value) {

@@ -25,10 +25,12 @@ enum class ControlKind {
   Radio,            // radio button; `group` ties a set together
   Combo,            // text field with a drop-down list of `items`
   List,             // list box, one choice
+  DropList,         // drop-down list without a text field, one choice
   Button,           // push button; OK is kIdOk, Cancel kIdCancel
   Frame,            // framed grey panel (raised or sunken)
   ColorButton,      // colour swatch opening the colour picker
   ImageNameButton,  // picture name opening the image file dialog
+  Bitmap,           // static picture: bitmap resource `bitmap`, unstretched
 };
 
 // One control of a dialog template. Geometry is in dialog units.
@@ -41,6 +43,7 @@ struct ControlTemplate {
   long min = 0, max = 0;           // Number / OptionalNumber
   int group = 0;                   // Radio
   bool sunken = false;             // Frame
+  int bitmap = 0;                  // Bitmap: resource number
   std::vector<std::string> items;  // Combo / List fixed choices (UTF-8)
 };
 
@@ -49,7 +52,7 @@ struct ControlTemplate {
 struct ControlValue {
   std::string text;
   bool checked = false;
-  int selected = -1;               // List / Combo: chosen index
+  int selected = -1;               // List / DropList / Combo: chosen index
   std::vector<std::string> items;  // Combo history / List rows (cp1250)
   bool enabled = true;
   Rgb color = 0;          // ColorButton
@@ -88,7 +91,13 @@ struct DialogTemplate {
   std::string name;     // resource name as the program knows it ("LINKDIAL")
   std::string caption;  // UTF-8
   int width = 0, height = 0;
+  // In creation order, which is the order of the value record's fields
+  // unless `record` gives that order.
   std::vector<ControlTemplate> controls;
+  // The value record's controls in the record's order, where it differs from
+  // the order of `controls`; the controls it leaves out follow in template
+  // order.
+  std::vector<ControlId> record;
   std::function<void(DialogValues&, ControlId changed)> on_change;
   std::function<void(DialogValues&, ControlId clicked, Platform&)> on_click;
   // Extra check run on OK after the range checks; a message refuses OK.
@@ -109,12 +118,21 @@ constexpr ControlId kIdLabel = 0xFFFF;
 // per control. Texts are UTF-8; "&" marks the mnemonic.
 ControlTemplate Label(const char* text, Box box, ControlId id = kIdLabel);
 ControlTemplate TextField(ControlId id, Box box, int capacity);
+// A numeric field whose empty text is refused on OK.
 ControlTemplate NumberField(ControlId id, Box box, int capacity, long min, long max);
+// A numeric field that may stay empty (its number is then -1); it opens
+// empty whatever the record holds, so its caller fills nothing in.
+ControlTemplate OptionalNumberField(ControlId id, Box box, int capacity, long min, long max);
 ControlTemplate CheckBox(ControlId id, const char* text, Box box);
 ControlTemplate RadioButton(ControlId id, const char* text, Box box, int group);
 ControlTemplate PushButton(ControlId id, const char* text, Box box);
+ControlTemplate ComboBox(ControlId id, Box box, int capacity);
+ControlTemplate ListBox(ControlId id, Box box);
+ControlTemplate DropDownList(ControlId id, Box box);
 ControlTemplate ColorButton(ControlId id, Box box);
 ControlTemplate ImageNameButton(ControlId id, Box box);
+// A picture from the program's bitmaps (resources/dialog_bitmaps.h).
+ControlTemplate BitmapStatic(ControlId id, int bitmap, Box box);
 // A raised grey panel under the controls it frames.
 ControlTemplate Panel(ControlId id, Box box);
 
@@ -130,6 +148,11 @@ std::optional<RangeRefusal> CheckRanges(const DialogTemplate& dialog, const Dial
 // A right click on a ColorButton (back to its default colour, undefined) or
 // an ImageNameButton (no picture): how a dialog drops a value.
 void ClearByRightClick(ControlValue& value);
+
+// The controls of the value record, record order first (see `record`),
+// then the rest in template order; labels, push buttons, panels and
+// pictures hold no value and are left out.
+std::vector<const ControlTemplate*> RecordControls(const DialogTemplate& dialog);
 
 // Switches a radio button on and the other buttons of its group off.
 void SelectRadio(const DialogTemplate& dialog, DialogValues& values, ControlId id);

@@ -64,7 +64,7 @@ DialogTemplate OptionsDialog(const OptionsTargets& targets) {
     if (id == kBrowser)
       ChooseBrowserPath(platform, targets.settings);
     else if (id == kTagColors)
-      EditTagColors(platform, targets.tag_colors, targets.custom_colors);
+      EditTagColors(platform, targets.tag_colors, targets.color_picker);
   };
   return d;
 }

@@ -1,6 +1,6 @@
 #pragma once
 #include "dialogs/app_settings.h"
-#include "dialogs/custom_colors.h"
+#include "dialogs/color_picker.h"
 #include "dialogs/dialog_template.h"
 
 namespace vix {
@@ -12,7 +12,7 @@ class Platform;
 struct OptionsTargets {
   AppSettings& settings;
   TagColors& tag_colors;
-  CustomColors& custom_colors;
+  ColorPicker& color_picker;
 };
 
 // The options dialog "options": check boxes 101-104 for the four switches

@@ -5,6 +5,7 @@
 
 #include "dialogs/color_button.h"
 #include "platform/platform.h"
+#include "tools/color_text.h"
 
 namespace vix {
 namespace {
@@ -61,7 +62,7 @@ bool IsColorButton(ControlId id) {
 
 }  // namespace
 
-DialogTemplate StructureDialog(const ImageUrlChooser& choose_picture, CustomColors& custom_colors) {
+DialogTemplate StructureDialog(const ImageUrlChooser& choose_picture, ColorPicker& picker) {
   DialogTemplate d;
   d.name = "StructDial";
   d.caption = "Struktura dokumentu";
@@ -69,14 +70,14 @@ DialogTemplate StructureDialog(const ImageUrlChooser& choose_picture, CustomColo
   d.height = 174;
   d.controls = Controls();
   // The picture's change needs no answer here, so there is no change rule.
-  d.on_click = [choose_picture, &custom_colors](DialogValues& values, ControlId id,
+  d.on_click = [choose_picture, &picker](DialogValues& values, ControlId id,
                                                 Platform& platform) {
     if (id == kStandard)
       values = StructureToValues(StructureParams{});
     else if (id == kPicture)
       PickImageName(values[id], choose_picture);
     else if (IsColorButton(id))
-      PickButtonColor(values[id], platform, custom_colors);
+      PickButtonColor(values[id], platform, picker);
   };
   return d;
 }
@@ -112,9 +113,9 @@ StructureParams StructureFromValues(const DialogValues& values) {
 }
 
 bool EditStructure(Platform& platform, StructureParams& params,
-                   const ImageUrlChooser& choose_picture, CustomColors& custom_colors) {
+                   const ImageUrlChooser& choose_picture, ColorPicker& picker) {
   DialogValues values = StructureToValues(params);
-  if (!platform.RunDialog(StructureDialog(choose_picture, custom_colors), values)) return false;
+  if (!platform.RunDialog(StructureDialog(choose_picture, picker), values)) return false;
   params = StructureFromValues(values);
   return true;
 }

@@ -1,5 +1,5 @@
 #pragma once
-#include "dialogs/custom_colors.h"
+#include "dialogs/color_picker.h"
 #include "dialogs/dialog_template.h"
 #include "dialogs/image_name_button.h"
 #include "dialogs/structure_params.h"
@@ -13,8 +13,8 @@ class Platform;
 // (101-105, in record order, each with its own default colour), the
 // background picture (ImageNameButton 108, chosen through `choose_picture`)
 // and "Standard" (3), which resets every value without closing. Colour
-// buttons open the picker with `custom_colors`.
-DialogTemplate StructureDialog(const ImageUrlChooser& choose_picture, CustomColors& custom_colors);
+// buttons open the picker through `picker`.
+DialogTemplate StructureDialog(const ImageUrlChooser& choose_picture, ColorPicker& picker);
 
 // A colour button is set when its colour text is; reading back gives an
 // unset button its default colour and an empty text, a set one the colour
@@ -25,6 +25,6 @@ StructureParams StructureFromValues(const DialogValues& values);
 // Runs the dialog on a copy of `params`; OK writes it back and returns
 // true, Cancel leaves `params` as it was.
 bool EditStructure(Platform& platform, StructureParams& params,
-                   const ImageUrlChooser& choose_picture, CustomColors& custom_colors);
+                   const ImageUrlChooser& choose_picture, ColorPicker& picker);
 
 }  // namespace vix

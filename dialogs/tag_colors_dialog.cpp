@@ -53,18 +53,18 @@ bool IsColorButton(ControlId id) {
 
 }  // namespace
 
-DialogTemplate TagColorsDialog(CustomColors& custom_colors) {
+DialogTemplate TagColorsDialog(ColorPicker& picker) {
   DialogTemplate d;
   d.name = "tagscol";
   d.caption = "Editační barvy";
   d.width = 180;
   d.height = 116;
   d.controls = Controls();
-  d.on_click = [&custom_colors](DialogValues& values, ControlId id, Platform& platform) {
+  d.on_click = [&picker](DialogValues& values, ControlId id, Platform& platform) {
     if (id == kStandard)
       values = TagColorsToValues(TagColors{});
     else if (IsColorButton(id))
-      PickButtonColor(values[id], platform, custom_colors);
+      PickButtonColor(values[id], platform, picker);
   };
   return d;
 }
@@ -86,9 +86,9 @@ TagColors TagColorsFromValues(const DialogValues& values) {
   return colors;
 }
 
-bool EditTagColors(Platform& platform, TagColors& colors, CustomColors& custom_colors) {
+bool EditTagColors(Platform& platform, TagColors& colors, ColorPicker& picker) {
   DialogValues values = TagColorsToValues(colors);
-  if (!platform.RunDialog(TagColorsDialog(custom_colors), values)) return false;
+  if (!platform.RunDialog(TagColorsDialog(picker), values)) return false;
   colors = TagColorsFromValues(values);
   return true;
 }

@@ -301,7 +301,6 @@ constexpr CommandInfo kCommands[] = {
 // level its row names.
 constexpr CommandId kPending[] = {
     cmd::kTagHelp,
-    cmd::kChooseColor,
     cmd::kBrowserPath,
     cmd::kUserTagChoice,
     cmd::kUserTagFileOpen,

@@ -5,6 +5,7 @@
 #include <chrono>
 #include <ctime>
 
+#include "frontends/batch/dialog_show.h"
 #include "frontends/batch/file_answer.h"
 #include "resources/menu_item.h"
 #include "tools/file_dialog_model.h"
@@ -76,6 +77,10 @@ const MenuItem* FindItem(const std::vector<MenuItem>& items, CommandId command) 
   return nullptr;
 }
 
+// The words of `fail`, in the order of BatchPlatform::Service.
+constexpr auto kServiceWords =
+    std::to_array<std::string_view>({"launch", "browser", "associate", "exitwindows"});
+
 template <typename T>
 T PopFront(std::deque<T>& queue) {
   T front = std::move(queue.front());
@@ -94,6 +99,9 @@ bool BatchPlatform::QueueAnswer(const Directive& d) {
     files_.push_back({d.line, d.Is(0, "cancel") ? std::nullopt : std::optional(d.Path(0))});
   } else if (d.name == "color") {
     colors_.push_back({d.line, ParseHexColor(d.Text(0))});
+  } else if (d.name == "fail") {
+    const auto word = std::ranges::find(kServiceWords, d.Text(0));
+    ++failures_.at(std::size_t(word - kServiceWords.begin()));
   } else if (d.name == "popup") {
     popups_.push_back(
         {d.line, d.Is(0, "cancel") ? std::nullopt : std::optional(CommandId(d.Number(0)))});
@@ -104,6 +112,20 @@ bool BatchPlatform::QueueAnswer(const Directive& d) {
 }
 
 void BatchPlatform::Print(const std::string& line) { out_ << line << '\n'; }
+
+void BatchPlatform::PrintControls(const DialogTemplate& dialog, const DialogValues& values,
+                                  SettingKind what) {
+  const auto lines =
+      what == SettingKind::Show ? ControlLines(dialog, values) : ButtonLines(dialog, values);
+  for (const std::string& line : lines) Print(line);
+}
+
+bool BatchPlatform::TakeFailure(Service service) {
+  int& queued = failures_.at(std::size_t(service));
+  if (queued == 0) return false;
+  --queued;
+  return true;
+}
 
 MessageAnswer BatchPlatform::ShowMessage(MessageIcon icon, MessageButtons buttons,
                                          std::string_view caption, std::string_view text) {
@@ -150,8 +172,12 @@ bool BatchPlatform::RunDialog(const DialogTemplate& dialog, DialogValues& values
   bool ok = false, answered = false;
   while (auto answer = TakeDialogAnswer(dialog.name)) {
     answered = true;
-    for (const DialogSetting& s : answer->settings)
-      ApplySetting(dialog, values, s, *this, answer->line);
+    for (const DialogSetting& s : answer->settings) {
+      if (s.kind == SettingKind::Show || s.kind == SettingKind::Buttons)
+        PrintControls(dialog, values, s.kind);
+      else
+        ApplySetting(dialog, values, s, *this, answer->line);
+    }
     if (!answer->ok) break;
     if ((ok = PressOk(dialog, values))) break;
   }
@@ -214,12 +240,12 @@ ClockTime BatchPlatform::Now() { return fixed_clock_ ? *fixed_clock_ : LocalTime
 
 bool BatchPlatform::Launch(std::string_view command_line, std::string_view working_directory) {
   Print(LaunchLine(command_line, working_directory));
-  return true;
+  return !TakeFailure(Service::Launch);
 }
 
 bool BatchPlatform::OpenInBrowser(std::string_view target) {
   Print(BrowserLine(target));
-  return true;
+  return !TakeFailure(Service::Browser);
 }
 
 bool BatchPlatform::ShowHelp(std::string_view, int context) {
@@ -231,12 +257,12 @@ void BatchPlatform::QuitHelp(std::string_view) { Print(kHelpQuitLine); }
 
 bool BatchPlatform::Associate(std::string_view key, std::string_view value) {
   Print(AssociateLine(key, value));
-  return true;
+  return !TakeFailure(Service::Associate);
 }
 
 bool BatchPlatform::ExitWindows() {
   Print(kExitWindowsLine);
-  return true;
+  return !TakeFailure(Service::ExitWindows);
 }
 
 }  // namespace vix

@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <deque>
 #include <optional>
 #include <ostream>
@@ -24,8 +25,8 @@ class BatchPlatform : public Platform {
  public:
   explicit BatchPlatform(std::ostream& out) : out_(out) {}
 
-  // Queues the answer of an `answer`, `dialog`, `file`, `color` or `popup`
-  // directive; false for any other directive.
+  // Queues the answer of an `answer`, `dialog`, `file`, `color`, `popup` or
+  // `fail` directive; false for any other directive.
   bool QueueAnswer(const Directive& d);
   // From now on the clock stands at `time` (the `clock` directive).
   void FixClock(const ClockTime& time) { fixed_clock_ = time; }
@@ -38,7 +39,8 @@ class BatchPlatform : public Platform {
   // order, then OK or Cancel is pressed. A refused OK (range check or the
   // dialog's own check, shown as a "Validator" message box) or an OK that is
   // greyed leaves the dialog open for the next queued answer of the same
-  // template; without one it is cancelled. Cancel restores the values. The
+  // template; without one it is cancelled. Cancel restores the values.
+  // `show` and `buttons` in an answer print the controls as they stand. The
   // About box shown at start-up needs no answer: unanswered, it closes with
   // OK.
   bool RunDialog(const DialogTemplate& dialog, DialogValues& values) override;
@@ -59,6 +61,8 @@ class BatchPlatform : public Platform {
 
   ClockTime Now() override;
 
+  // These four print their line and fail when a `fail` of their kind is
+  // queued, else succeed.
   bool Launch(std::string_view command_line, std::string_view working_directory) override;
   bool OpenInBrowser(std::string_view target) override;
   bool ShowHelp(std::string_view help_file, int context) override;
@@ -84,7 +88,13 @@ class BatchPlatform : public Platform {
     std::optional<T> value;  // nothing: cancel
   };
 
+  // The outside services a `fail` directive makes fail once.
+  enum class Service { Launch, Browser, Associate, ExitWindows, kCount };
+
   void Print(const std::string& line);
+  void PrintControls(const DialogTemplate& dialog, const DialogValues& values, SettingKind what);
+  // Whether a failure of `service` was queued; takes it.
+  bool TakeFailure(Service service);
   std::optional<DialogAnswer> TakeDialogAnswer(std::string_view name);
   bool PressOk(const DialogTemplate& dialog, DialogValues& values);
 
@@ -94,6 +104,7 @@ class BatchPlatform : public Platform {
   std::deque<Queued<std::string>> files_;
   std::deque<Queued<Rgb>> colors_;
   std::deque<Queued<CommandId>> popups_;
+  std::array<int, std::size_t(Service::kCount)> failures_{};
   std::optional<std::string> clipboard_;
   std::optional<ClockTime> fixed_clock_;
   bool starting_up_ = false;

@@ -52,6 +52,7 @@ constexpr auto kShapes = std::to_array<Shape>({
     {"file", "\"PATH\"|cancel"},
     {"color", "#RRGGBB|cancel"},
     {"popup", "N|cancel"},
+    {"fail", "launch|browser|associate|exitwindows"},
 });
 
 // Dialog templates a `dialog` answer may name (compared without regard to case).
@@ -274,7 +275,9 @@ bool ShapeMatches(std::string_view slots, const std::vector<Argument>& args) {
   std::size_t i = 0;
   for (std::string_view slot : SplitSlots(slots)) {
     if (slot == "ID=VALUE...") {
-      while (i < args.size() && args[i].kind == ArgumentKind::Setting) ++i;
+      while (i < args.size() &&
+             (args[i].kind == ArgumentKind::Setting || SlotMatches("show|buttons", args[i])))
+        ++i;
       continue;
     }
     bool optional = slot.front() == '[';

@@ -31,6 +31,8 @@ enum class SettingKind {
   Color,       // ID=#rrggbb
   RightClick,  // ID=-
   Click,       // ID=@click
+  Show,        // show: print the controls as they stand (no ID)
+  Buttons,     // buttons: print the push buttons (no ID)
 };
 
 struct DialogSetting {

@@ -6,6 +6,7 @@
 #include "dialogs/image_name_button.h"
 #include "editor/codepage.h"
 #include "platform/platform.h"
+#include "tools/color_text.h"
 
 namespace vix {
 namespace {
@@ -32,11 +33,10 @@ bool SetSwitch(const ControlTemplate&, ControlValue& v, const DialogSetting& s) 
   return true;
 }
 
-// A list row is chosen by its index or by its text.
+// A list row is chosen by its index or by its text; the list's text is
+// then the chosen row's.
 bool SetListChoice(const ControlTemplate& c, ControlValue& v, const DialogSetting& s) {
-  std::vector<std::string> rows = v.items;
-  if (rows.empty())
-    for (const auto& item : c.items) rows.push_back(Utf8ToCp1250WithReferences(item));
+  const std::vector<std::string> rows = ListRows(c, v);
   long index = -1;
   if (s.kind == SettingKind::Number) {
     index = s.number;
@@ -46,12 +46,14 @@ bool SetListChoice(const ControlTemplate& c, ControlValue& v, const DialogSettin
   }
   if (index < 0 || index >= long(rows.size())) return false;
   v.selected = int(index);
+  v.text = rows[std::size_t(index)];
   return true;
 }
 
 bool SetColorButton(const ControlTemplate&, ControlValue& v, const DialogSetting& s) {
   if (s.kind == SettingKind::Color) {
     v.color = s.color;
+    v.text = ColorText(s.color);
     v.defined = true;
   } else if (s.kind == SettingKind::RightClick) {
     ClearByRightClick(v);
@@ -88,10 +90,12 @@ constexpr auto kKinds = std::to_array<KindRow>({
     {ControlKind::Radio, "radio button", SetSwitch},
     {ControlKind::Combo, "combo box", SetFieldText},
     {ControlKind::List, "list box", SetListChoice},
+    {ControlKind::DropList, "drop-down list", SetListChoice},
     {ControlKind::Button, "button", nullptr},
     {ControlKind::Frame, "frame", nullptr},
     {ControlKind::ColorButton, "ColorButton", SetColorButton},
     {ControlKind::ImageNameButton, "ImageNameButton", SetImageName},
+    {ControlKind::Bitmap, "picture", nullptr},
 });
 
 const KindRow& RowOf(ControlKind kind) {
@@ -100,8 +104,9 @@ const KindRow& RowOf(ControlKind kind) {
 }
 
 std::string ValueWord(const DialogSetting& s) {
-  static constexpr std::array<const char*, 6> kWords = {
-      "a text", "a number", "an empty value", "a colour", "a right click", "a click"};
+  static constexpr std::array<const char*, 8> kWords = {
+      "a text",        "a number", "an empty value", "a colour",
+      "a right click", "a click",  "show",           "buttons"};
   return kWords.at(static_cast<std::size_t>(s.kind));
 }
 
@@ -127,11 +132,25 @@ bool Click(const DialogTemplate& dialog, DialogValues& values, ControlId id, Pla
 
 }  // namespace
 
+std::vector<std::string> ListRows(const ControlTemplate& c, const ControlValue& v) {
+  if (!v.items.empty()) return v.items;
+  std::vector<std::string> rows;
+  for (const auto& item : c.items) rows.push_back(Utf8ToCp1250WithReferences(item));
+  return rows;
+}
+
 DialogAnswer MakeDialogAnswer(const Directive& d) {
   DialogAnswer answer;
   answer.line = d.line;
   answer.name = d.Text(0);
-  for (std::size_t i = 1; i + 1 < d.Count(); ++i) answer.settings.push_back(d.arguments[i].setting);
+  for (std::size_t i = 1; i + 1 < d.Count(); ++i) {
+    if (d.Is(i, "show"))
+      answer.settings.push_back({.kind = SettingKind::Show});
+    else if (d.Is(i, "buttons"))
+      answer.settings.push_back({.kind = SettingKind::Buttons});
+    else
+      answer.settings.push_back(d.arguments[i].setting);
+  }
   answer.ok = d.Is(d.Count() - 1, "ok");
   return answer;
 }

@@ -19,7 +19,12 @@ struct DialogAnswer {
   bool ok = false;
 };
 
-// From a checked `dialog` directive.
+// The rows of a list, drop-down list or combo box: the values' own rows, or
+// else the template's choices, in cp1250.
+std::vector<std::string> ListRows(const ControlTemplate& c, const ControlValue& v);
+
+// From a checked `dialog` directive; the words `show` and `buttons` become
+// settings of their own kinds.
 DialogAnswer MakeDialogAnswer(const Directive& d);
 
 // Makes one setting as the user would, followed by the dialog's own

@@ -5,6 +5,7 @@
 
 #include "editor/byte_escape.h"
 #include "editor/codepage.h"
+#include "tools/color_text.h"
 
 namespace vix {
 namespace {
@@ -83,11 +84,7 @@ std::string QuoteUtf8(std::string_view utf8) {
   return out + '"';
 }
 
-std::string ColorWord(Rgb color) {
-  char buf[8];
-  std::snprintf(buf, sizeof buf, "#%02x%02x%02x", RedOf(color), GreenOf(color), BlueOf(color));
-  return buf;
-}
+std::string ColorWord(Rgb color) { return ColorText(color); }
 
 std::string MessageIconWord(MessageIcon icon) {
   static constexpr std::array<const char*, 4> kWords = {"none", "exclamation", "question",

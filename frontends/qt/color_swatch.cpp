@@ -10,27 +10,18 @@ namespace {
 
 const QColor kLightGrey(192, 192, 192);
 const QColor kDarkGrey(128, 128, 128);
-constexpr unsigned kDarkSum = 384;
+
+QColor ToQColor(Rgb c) { return QColor(RedOf(c), GreenOf(c), BlueOf(c)); }
 
 }  // namespace
 
 ColorSwatch::ColorSwatch(QWidget* parent) : QWidget(parent) { setCursor(Qt::PointingHandCursor); }
 
-void ColorSwatch::Show(Rgb color, bool defined) {
-  if (color == color_ && defined == defined_) return;
-  color_ = color;
-  defined_ = defined;
+void ColorSwatch::Show(const ColorButtonFace& face) {
+  if (face.fill == face_.fill && face.text == face_.text && face.text_color == face_.text_color)
+    return;
+  face_ = face;
   update();
-}
-
-QString ColorSwatch::TextOf(Rgb color, bool defined) {
-  if (!defined) return "-";
-  return QString::asprintf("#%02x%02x%02x", RedOf(color), GreenOf(color), BlueOf(color));
-}
-
-QColor ColorSwatch::TextColorOf(Rgb color) {
-  const bool dark = RedOf(color) + GreenOf(color) + BlueOf(color) <= kDarkSum;
-  return dark ? Qt::white : Qt::black;
 }
 
 void ColorSwatch::paintEvent(QPaintEvent*) {
@@ -42,13 +33,12 @@ void ColorSwatch::paintEvent(QPaintEvent*) {
     painter.drawRect(box.adjusted(0, 0, -1, -1));
     return;
   }
-  const QColor shown(RedOf(color_), GreenOf(color_), BlueOf(color_));
-  painter.fillRect(box, shown);
+  painter.fillRect(box, ToQColor(face_.fill));
   painter.setPen(kLightGrey);
   painter.drawRect(box.adjusted(1, 1, -2, -2));
   DrawBevel(painter, box, kDarkGrey, Qt::white);
-  painter.setPen(TextColorOf(color_));
-  painter.drawText(box, Qt::AlignCenter, TextOf(color_, defined_));
+  painter.setPen(ToQColor(face_.text_color));
+  painter.drawText(box, Qt::AlignCenter, QString::fromStdString(face_.text));
 }
 
 void ColorSwatch::mousePressEvent(QMouseEvent* event) {

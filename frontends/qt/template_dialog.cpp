@@ -12,11 +12,14 @@
 #include <QRadioButton>
 
 #include "dialogs/image_name_button.h"
+#include "dialogs/color_button.h"
 #include "editor/codepage.h"
+#include "frontends/qt/bitmap_picture.h"
 #include "frontends/qt/color_swatch.h"
 #include "frontends/qt/grey_panel.h"
 #include "frontends/qt/image_name_field.h"
 #include "platform/platform.h"
+#include "resources/dialog_bitmaps.h"
 
 namespace vix {
 namespace {
@@ -61,7 +64,7 @@ QStringList ItemsOf(const QListWidget& list) {
 bool TakesFocus(ControlKind kind) {
   return kind == ControlKind::Text || kind == ControlKind::Number ||
          kind == ControlKind::OptionalNumber || kind == ControlKind::Combo ||
-         kind == ControlKind::List;
+         kind == ControlKind::List || kind == ControlKind::DropList;
 }
 
 bool IsField(ControlKind kind) {
@@ -90,15 +93,28 @@ TemplateDialog::TemplateDialog(const DialogTemplate& dialog, DialogValues& value
     : QDialog(parent), dialog_(dialog), values_(values), platform_(platform), hooks_(hooks) {
   setWindowTitle(FromUtf8(dialog.caption));
   setObjectName(FromUtf8(dialog.name));
-  QPalette pal = palette();
-  pal.setColor(QPalette::Window, kDialogGrey);
-  pal.setColor(QPalette::Button, kDialogGrey);
-  setPalette(pal);
+  SetLook();
   scale_ = UnitScale(font());
   setFixedSize(qRound(dialog.width * scale_.x()), qRound(dialog.height * scale_.y()));
   Build();
   Refresh();
   FocusFirstControl();
+}
+
+// The background is the pattern of the program's bitmap, buttons and
+// labels stand on light grey, fields and lists are black on white.
+void TemplateDialog::SetLook() {
+  QPalette pal = palette();
+  pal.setColor(QPalette::Window, kDialogGrey);
+  if (const DialogBitmap* pattern = FindDialogBitmap(kDialogPatternBitmap))
+    pal.setBrush(QPalette::Window, QBrush(PictureOf(*pattern)));
+  pal.setColor(QPalette::Button, kDialogGrey);
+  pal.setColor(QPalette::ButtonText, Qt::black);
+  pal.setColor(QPalette::WindowText, Qt::black);
+  pal.setColor(QPalette::Base, Qt::white);
+  pal.setColor(QPalette::Text, Qt::black);
+  setPalette(pal);
+  setAutoFillBackground(true);
 }
 
 // The first control that takes the focus gets it, a field with its whole
@@ -108,7 +124,8 @@ void TemplateDialog::FocusFirstControl() {
     if (!b.widget->isEnabled() || !(b.widget->focusPolicy() & Qt::TabFocus)) continue;
     b.widget->setFocus(Qt::TabFocusReason);
     if (auto* edit = qobject_cast<QLineEdit*>(b.widget)) edit->selectAll();
-    if (auto* box = qobject_cast<QComboBox*>(b.widget)) box->lineEdit()->selectAll();
+    if (auto* box = qobject_cast<QComboBox*>(b.widget); box && box->lineEdit())
+      box->lineEdit()->selectAll();
     return;
   }
 }
@@ -155,10 +172,12 @@ const TemplateDialog::KindRow TemplateDialog::kKinds[] = {
     {ControlKind::Radio, &TemplateDialog::CreateSwitch},
     {ControlKind::Combo, &TemplateDialog::CreateCombo},
     {ControlKind::List, &TemplateDialog::CreateList},
+    {ControlKind::DropList, &TemplateDialog::CreateDropList},
     {ControlKind::Button, &TemplateDialog::CreateButton},
     {ControlKind::Frame, &TemplateDialog::CreatePanel},
     {ControlKind::ColorButton, &TemplateDialog::CreateColorButton},
     {ControlKind::ImageNameButton, &TemplateDialog::CreateImageName},
+    {ControlKind::Bitmap, &TemplateDialog::CreateBitmap},
 };
 
 QWidget* TemplateDialog::Create(const ControlTemplate& c) {
@@ -237,15 +256,36 @@ QWidget* TemplateDialog::CreateCombo(const ControlTemplate& c) {
   return box;
 }
 
+// A chosen row is the list's value and its text.
 QWidget* TemplateDialog::CreateList(const ControlTemplate& c) {
   auto* list = new QListWidget(this);
   const ControlId id = c.id;
-  connect(list, &QListWidget::currentRowChanged, this, [this, id](int row) {
+  connect(list, &QListWidget::currentRowChanged, this, [this, list, id](int row) {
     if (refreshing_) return;
     values_[id].selected = row;
+    values_.SetText(id, row < 0 ? std::string() : ToCp1250(list->item(row)->text(), 0));
     Changed(id);
   });
   return list;
+}
+
+QWidget* TemplateDialog::CreateDropList(const ControlTemplate& c) {
+  auto* box = new QComboBox(this);
+  const ControlId id = c.id;
+  connect(box, &QComboBox::activated, this, [this, box, id](int index) {
+    values_[id].selected = index;
+    values_.SetText(id, ToCp1250(box->itemText(index), 0));
+    Changed(id);
+  });
+  return box;
+}
+
+// Drawn at its own size from the top left corner, never stretched.
+QWidget* TemplateDialog::CreateBitmap(const ControlTemplate& c) {
+  auto* label = new QLabel(this);
+  label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  if (const DialogBitmap* bitmap = FindDialogBitmap(c.bitmap)) label->setPixmap(PictureOf(*bitmap));
+  return label;
 }
 
 QWidget* TemplateDialog::CreateButton(const ControlTemplate& c) {
@@ -292,9 +332,10 @@ QWidget* TemplateDialog::CreateImageName(const ControlTemplate& c) {
 // their natural height, centred on the template's rectangle.
 void TemplateDialog::Place(QWidget* widget, const ControlTemplate& c) {
   QRectF r(c.x * scale_.x(), c.y * scale_.y(), c.width * scale_.x(), c.height * scale_.y());
-  const bool one_line = IsField(c.kind) || c.kind == ControlKind::Check ||
-                        c.kind == ControlKind::Radio || c.kind == ControlKind::Combo;
-  if (c.kind == ControlKind::Combo) {
+  const bool combo = c.kind == ControlKind::Combo || c.kind == ControlKind::DropList;
+  const bool one_line =
+      IsField(c.kind) || c.kind == ControlKind::Check || c.kind == ControlKind::Radio || combo;
+  if (combo) {
     // A combo's template height includes its drop-down list.
     r.setHeight(widget->sizeHint().height());
   } else if (one_line && r.height() < widget->minimumSizeHint().height()) {
@@ -340,7 +381,10 @@ void TemplateDialog::RefreshOne(const Bound& b) {
       box->clear();
       box->addItems(rows);
     }
-    SetText(box->lineEdit(), FromCp1250(v.text));
+    if (box->lineEdit())
+      SetText(box->lineEdit(), FromCp1250(v.text));
+    else
+      box->setCurrentIndex(v.selected);
   } else if (auto* list = qobject_cast<QListWidget*>(b.widget)) {
     const QStringList rows = RowsOf(c, v);
     if (ItemsOf(*list) != rows) {
@@ -349,7 +393,7 @@ void TemplateDialog::RefreshOne(const Bound& b) {
     }
     list->setCurrentRow(v.selected);
   } else if (auto* swatch = dynamic_cast<ColorSwatch*>(b.widget)) {
-    swatch->Show(v.defined ? v.color : v.default_color, v.defined);
+    swatch->Show(FaceOf(v));
   } else if (auto* field = dynamic_cast<ImageNameField*>(b.widget)) {
     field->Show(FromCp1250(ImageNameShown(v)));
   }

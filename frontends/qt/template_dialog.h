@@ -56,6 +56,8 @@ class TemplateDialog : public QDialog {
   QWidget* CreateSwitch(const ControlTemplate& c);
   QWidget* CreateCombo(const ControlTemplate& c);
   QWidget* CreateList(const ControlTemplate& c);
+  QWidget* CreateDropList(const ControlTemplate& c);
+  QWidget* CreateBitmap(const ControlTemplate& c);
   QWidget* CreateButton(const ControlTemplate& c);
   QWidget* CreateColorButton(const ControlTemplate& c);
   QWidget* CreateImageName(const ControlTemplate& c);
@@ -63,6 +65,7 @@ class TemplateDialog : public QDialog {
   void SetBuddies();
   void FocusFirstControl();
 
+  void SetLook();
   void Refresh();
   void RefreshOne(const Bound& b);
   // The user changed control `id`: run the change rule, then refresh.

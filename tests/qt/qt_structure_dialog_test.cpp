@@ -29,13 +29,14 @@ TEST(StructureDialogQt, PictureClickAndStandardWorkInTheDesktopDialog) {
   test::EnsureQtApp();
   test::FakePlatform platform;
   CustomColors custom = DefaultCustomColors();
+  ColorPicker picker{custom};
   int chosen = 0;
   const DialogTemplate d = StructureDialog(
       [&] {
         ++chosen;
         return std::string("obrazky/velke/pozadi-stranky.gif");
       },
-      custom);
+      picker);
   StructureParams params;
   params.title = "Titul";
   DialogValues values = StructureToValues(params);

@@ -196,12 +196,5 @@ TEST_F(TemplateDialogTest, TextFieldsTypeAndPasteThroughTheProgramsRules) {
   EXPECT_EQ(hooked, (std::vector<std::string>{"typed y", "menu"}));
 }
 
-TEST(TemplateDialogWidgets, SwatchTexts) {
-  EXPECT_EQ(ColorSwatch::TextOf(MakeRgb(255, 128, 0), true), "#ff8000");
-  EXPECT_EQ(ColorSwatch::TextOf(MakeRgb(255, 128, 0), false), "-");
-  EXPECT_EQ(ColorSwatch::TextColorOf(MakeRgb(255, 255, 255)), QColor(Qt::black));
-  EXPECT_EQ(ColorSwatch::TextColorOf(MakeRgb(128, 128, 128)), QColor(Qt::white));
-}
-
 }  // namespace
 }  // namespace vix

@@ -144,6 +144,86 @@ TEST(BatchPlatform, SettingsAControlCannotTakeAreScriptErrors) {
   }
 }
 
+TEST(BatchPlatform, ShowAndButtonsPrintTheControlsAsTheyStand) {
+  Bench b;
+  ControlTemplate list = DropDownList(108, {});
+  list.items = {"jedna", "dvě"};
+  b.dialog.controls.insert(b.dialog.controls.begin() + 2, list);
+  b.dialog.controls.push_back(Label("Popis", {}));
+  b.dialog.controls.back().id = 109;
+  b.dialog.controls[6].label = "&Výchozí";  // 106 (after the list)
+  b.dialog.controls.back().label = "Popis";
+  b.dialog.controls[8].label = "OK";
+  b.dialog.record = {101, 103, 104, 105, 102};
+  b.Queue("dialog TablePar show 101=\"a\\\"\\tč\" 105=1 107=#ff0000 108=\"dvě\" show buttons ok");
+  EXPECT_TRUE(b.platform.RunDialog(b.dialog, b.values));
+  EXPECT_EQ(b.values.Text(108), "dv\xEC");  // the chosen row, cp1250
+  EXPECT_EQ(b.values[108].selected, 1);
+  EXPECT_EQ(b.values[107].text, "#ff0000");
+  EXPECT_EQ(b.out.str(),
+            "field 101 \"\"\n"
+            "field 103 on\n"
+            "field 104 off\n"
+            "field 105 off\n"
+            "field 102 \"3\"\n"
+            "field 108 \"\"\n"
+            "item 108 \"jedna\"\n"
+            "item 108 \"dvě\"\n"
+            "field 107 none\n"
+            "field 101 \"a\\\"\\tč\"\n"
+            "field 103 on\n"
+            "field 104 off\n"
+            "field 105 on\n"
+            "field 102 \"3\" grey\n"
+            "field 108 \"dvě\"\n"
+            "item 108 \"jedna\"\n"
+            "item 108 \"dvě\"\n"
+            "field 107 #ff0000\n"
+            "button 106 \"&Výchozí\"\n"
+            "button 1 \"OK\"\n"
+            "dialog TablePar \"Tabulka\" -> ok\n");
+}
+
+TEST(BatchPlatform, GreyOkDoesNothingAndTheNextAnswerOfTheTemplateFollows) {
+  Bench b;
+  b.dialog.on_change = [](DialogValues& v, ControlId) { v.Enable(kIdOk, !v.Text(101).empty()); };
+  b.values.Enable(kIdOk, false);
+  b.Queue(
+      "dialog TablePar buttons ok\ndialog TablePar 101=\"x\" buttons ok\n"
+      "dialog TablePar 101= ok");
+  EXPECT_TRUE(b.platform.RunDialog(b.dialog, b.values));
+  EXPECT_EQ(b.values.Text(101), "x");
+  b.values.Enable(kIdOk, false);
+  EXPECT_FALSE(b.platform.RunDialog(b.dialog, b.values));  // no answer left after the grey OK
+  EXPECT_EQ(b.values.Text(101), "x");
+  EXPECT_EQ(b.out.str(),
+            "button 106 \"\"\n"
+            "button 1 \"\" grey\n"
+            "button 106 \"\"\n"
+            "button 1 \"\"\n"
+            "dialog TablePar \"Tabulka\" -> ok\n"
+            "dialog TablePar \"Tabulka\" -> cancel\n");
+}
+
+TEST(BatchPlatform, QueuedFailuresFailTheNextCallOfTheirKindAfterItsLine) {
+  Bench b;
+  b.Queue("fail launch\nfail launch\nfail exitwindows\nfail associate\nfail browser");
+  EXPECT_FALSE(b.platform.Launch("calc", "/tmp"));
+  EXPECT_TRUE(b.platform.ExitWindows() == false);
+  EXPECT_FALSE(b.platform.Launch("calc", "/tmp"));
+  EXPECT_TRUE(b.platform.Launch("calc", "/tmp"));
+  EXPECT_TRUE(b.platform.ExitWindows());
+  EXPECT_FALSE(b.platform.Associate(".htm", "VixMarkUp"));
+  EXPECT_TRUE(b.platform.Associate(".htm", "VixMarkUp"));
+  EXPECT_FALSE(b.platform.OpenInBrowser("file:///a.htm"));
+  EXPECT_TRUE(b.platform.OpenInBrowser("file:///a.htm"));
+  EXPECT_EQ(b.out.str(),
+            "launch \"calc\" \"/tmp\"\nexitwindows\nlaunch \"calc\" \"/tmp\"\n"
+            "launch \"calc\" \"/tmp\"\nexitwindows\n"
+            "associate \".htm\" \"VixMarkUp\"\nassociate \".htm\" \"VixMarkUp\"\n"
+            "browser \"file:///a.htm\"\nbrowser \"file:///a.htm\"\n");
+}
+
 TEST(BatchPlatform, UnansweredQuestionsTakeTheirDefaults) {
   Bench b;
   EXPECT_EQ(b.platform.ShowMessage(MessageIcon::None, MessageButtons::Ok, "A", "t"),

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "frontends/batch/dialog_answer.h"
+
 namespace vix {
 namespace {
 
@@ -82,6 +84,9 @@ TEST(BatchScript, AcceptsEveryDirectiveShape) {
                          "dialog About ok",
                          "dialog imgdial 101=\"a b\" 102= cancel",
                          "dialog 32528 ok",
+                         "dialog options show 101=1 show buttons ok",
+                         "fail launch",
+                         "fail exitwindows",
                          "file \"x\"",
                          "file cancel",
                          "color #C0c0c0",
@@ -107,6 +112,12 @@ TEST(BatchScript, DialogSettings) {
   EXPECT_EQ(d.arguments[5].setting.kind, SettingKind::RightClick);
   EXPECT_EQ(d.arguments[6].setting.kind, SettingKind::Click);
   EXPECT_TRUE(d.Is(7, "ok"));
+  const DialogAnswer answer = MakeDialogAnswer(ParseScript("dialog goto show 101=2 buttons ok")[0]);
+  ASSERT_EQ(answer.settings.size(), 3u);
+  EXPECT_EQ(answer.settings[0].kind, SettingKind::Show);
+  EXPECT_EQ(answer.settings[1].kind, SettingKind::Number);
+  EXPECT_EQ(answer.settings[2].kind, SettingKind::Buttons);
+  EXPECT_TRUE(answer.ok);
 }
 
 TEST(BatchScript, ErrorsNameTheLine) {
@@ -132,6 +143,9 @@ TEST(BatchScript, ErrorsNameTheLine) {
       {"dialog goto 101=abc ok",
        "error 1: bad value in 101=abc (expected \"text\", a number, #rrggbb, - or @click)"},
       {"dialog goto 0=1 ok", "error 1: bad control id in 0=1"},
+      {"dialog goto show",
+       "error 1: wrong arguments, expected dialog DIALOG ID=VALUE... ok|cancel"},
+      {"fail help", "error 1: wrong arguments, expected fail launch|browser|associate|exitwindows"},
       {"open \"\"", "error 1: wrong arguments, expected open \"PATH\""},
       {"file \"a\\x00b\"", "error 1: wrong arguments, expected file \"PATH\"|cancel"},
       {"\"new\"", "error 1: a line must start with a directive"},

@@ -19,7 +19,8 @@ struct OptionsDialogTest : testing::Test {
   AppSettings settings;
   TagColors colors;
   CustomColors custom = DefaultCustomColors();
-  OptionsTargets targets{settings, colors, custom};
+  ColorPicker picker{custom};
+  OptionsTargets targets{settings, colors, picker};
 
   // Answers the options dialog: clicks `clicks`, switches 101 off, then OK
   // or Cancel. Other dialogs are confirmed unchanged.

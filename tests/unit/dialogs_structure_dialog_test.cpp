@@ -23,6 +23,7 @@ StructureParams Filled() {
 struct StructureDialogTest : testing::Test {
   test::FakePlatform platform;
   CustomColors custom = DefaultCustomColors();
+  ColorPicker picker{custom};
   StructureParams params = Filled();
   std::string picture_url = "obr/a.gif";
   int pictures_chosen = 0;
@@ -43,7 +44,7 @@ struct StructureDialogTest : testing::Test {
       return ok && !CheckRanges(d, v);
     };
   }
-  bool Edit() { return EditStructure(platform, params, choose, custom); }
+  bool Edit() { return EditStructure(platform, params, choose, picker); }
 };
 
 TEST_F(StructureDialogTest, RecordRoundTripsAndUnsetButtonsShowTheirDefaults) {
@@ -75,7 +76,7 @@ TEST_F(StructureDialogTest, CancelKeepsTheRecord) {
 }
 
 TEST_F(StructureDialogTest, BaseFontSizeMustLieBetweenOneAndEight) {
-  const DialogTemplate d = StructureDialog(choose, custom);
+  const DialogTemplate d = StructureDialog(choose, picker);
   for (const char* text : {"0", "9", "", "-1"}) {
     DialogValues v = StructureToValues(params);
     v.SetText(kBaseFont, text);

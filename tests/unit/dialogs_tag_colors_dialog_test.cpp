@@ -19,6 +19,7 @@ TagColors Custom() {
 struct TagColorsDialogTest : testing::Test {
   test::FakePlatform platform;
   CustomColors custom = DefaultCustomColors();
+  ColorPicker picker{custom};
   TagColors colors = Custom();
   DialogValues seen;  // the values as the dialog closed
 
@@ -43,18 +44,18 @@ TEST_F(TagColorsDialogTest, ButtonsStartNotSetShowingTheCurrentColours) {
 
 TEST_F(TagColorsDialogTest, OkWithoutChangesKeepsTheColours) {
   Answer({}, true);
-  EXPECT_TRUE(EditTagColors(platform, colors, custom));
+  EXPECT_TRUE(EditTagColors(platform, colors, picker));
   EXPECT_EQ(colors, Custom());
 }
 
 TEST_F(TagColorsDialogTest, PickedColourReachesItsFieldOnOkOnly) {
   platform.colors = {MakeRgb(255, 0, 0), MakeRgb(255, 0, 0)};
   Answer({103}, false);
-  EXPECT_FALSE(EditTagColors(platform, colors, custom));
+  EXPECT_FALSE(EditTagColors(platform, colors, picker));
   EXPECT_EQ(colors, Custom());
 
   Answer({103}, true);
-  EXPECT_TRUE(EditTagColors(platform, colors, custom));
+  EXPECT_TRUE(EditTagColors(platform, colors, picker));
   TagColors expected = Custom();
   expected.strings = MakeRgb(255, 0, 0);
   EXPECT_EQ(colors, expected);
@@ -63,7 +64,7 @@ TEST_F(TagColorsDialogTest, PickedColourReachesItsFieldOnOkOnly) {
 TEST_F(TagColorsDialogTest, PickerOpensOnTheShownColourAlsoAsFirstCustomColour) {
   platform.colors = {std::nullopt};
   Answer({105}, true);
-  EXPECT_TRUE(EditTagColors(platform, colors, custom));
+  EXPECT_TRUE(EditTagColors(platform, colors, picker));
   ASSERT_EQ(platform.colors_offered.size(), 1u);
   EXPECT_EQ(platform.colors_offered[0], colors.comment);
   EXPECT_EQ(custom[0], colors.comment);
@@ -73,7 +74,7 @@ TEST_F(TagColorsDialogTest, PickerOpensOnTheShownColourAlsoAsFirstCustomColour) 
 TEST_F(TagColorsDialogTest, StandardPutsTheFirstRunColoursBackAsNotSet) {
   platform.colors = {MakeRgb(255, 0, 0)};
   Answer({101, 3}, true);
-  EXPECT_TRUE(EditTagColors(platform, colors, custom));
+  EXPECT_TRUE(EditTagColors(platform, colors, picker));
   EXPECT_EQ(colors, TagColors{});
   EXPECT_FALSE(seen[101].defined);
   EXPECT_EQ(seen[102].default_color, MakeRgb(0, 0, 255));
