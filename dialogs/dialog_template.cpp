@@ -135,6 +135,12 @@ ControlTemplate ImageNameButton(ControlId id, Box box) {
 
 ControlTemplate Panel(ControlId id, Box box) { return Control(id, ControlKind::Frame, "", box); }
 
+ControlTemplate SunkenPanel(ControlId id, Box box) {
+  ControlTemplate c = Panel(id, box);
+  c.sunken = true;
+  return c;
+}
+
 const ControlTemplate* DialogTemplate::FindControl(ControlId id) const {
   for (const auto& c : controls)
     if (c.id == id) return &c;

@@ -133,8 +133,9 @@ ControlTemplate ColorButton(ControlId id, Box box);
 ControlTemplate ImageNameButton(ControlId id, Box box);
 // A picture from the program's bitmaps (resources/dialog_bitmaps.h).
 ControlTemplate BitmapStatic(ControlId id, int bitmap, Box box);
-// A raised grey panel under the controls it frames.
+// A raised grey panel under the controls it frames, or a sunken one.
 ControlTemplate Panel(ControlId id, Box box);
+ControlTemplate SunkenPanel(ControlId id, Box box);
 
 // The refusal of a numeric range check: the field and the message text.
 struct RangeRefusal {

@@ -1,15 +1,19 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QComboBox>
 #include <QContextMenuEvent>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMouseEvent>
 #include <QTimer>
 
 #include "frontends/qt/color_swatch.h"
 #include "frontends/qt/image_name_field.h"
 #include "frontends/qt/template_dialog.h"
+#include "resources/dialog_bitmaps.h"
 #include "tests/qt/qt_app.h"
 #include "tests/unit/fake_platform.h"
 
@@ -194,6 +198,36 @@ TEST_F(TemplateDialogTest, TextFieldsTypeAndPasteThroughTheProgramsRules) {
       },
       hooks);
   EXPECT_EQ(hooked, (std::vector<std::string>{"typed y", "menu"}));
+}
+
+TEST_F(TemplateDialogTest, ListsTakeTheChosenRowAsTheirTextAndBitmapsKeepTheirSize) {
+  ControlTemplate drop = DropDownList(110, {100, 8, 60, 40});
+  drop.items = {"jedna", "dvě"};
+  ControlTemplate list = ListBox(111, {100, 30, 60, 30});
+  list.items = {"a", "b"};
+  sample.controls.insert(sample.controls.end(),
+                         {drop, list, BitmapStatic(112, kDialogPatternBitmap, {100, 70, 40, 40})});
+  values[110].selected = 0;
+  bool pattern = false;
+  QSize picture;
+  std::string swatch;
+  const bool ok = RunWith([&](TemplateDialog& d) {
+    pattern = !d.palette().brush(QPalette::Window).texture().isNull();
+    picture = Child<QLabel>(d, 112)->pixmap().size();
+    swatch = Child<ColorSwatch>(d, kColor)->Face().text;
+    auto* box = Child<QComboBox>(d, 110);
+    EXPECT_EQ(box->currentText(), "jedna");
+    emit box->activated(1);
+    Child<QListWidget>(d, 111)->setCurrentRow(1);
+    Child<QAbstractButton>(d, kIdOk)->click();
+  });
+  EXPECT_TRUE(ok);
+  EXPECT_TRUE(pattern);
+  EXPECT_EQ(picture, QSize(8, 8));
+  EXPECT_EQ(swatch, "#ff8000");
+  EXPECT_EQ(values[110].selected, 1);
+  EXPECT_EQ(values.Text(110), "dv\xEC");  // cp1250
+  EXPECT_EQ(values.Text(111), "b");
 }
 
 }  // namespace
