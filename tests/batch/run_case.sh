@@ -5,7 +5,8 @@
 # directory, which is also the current directory, HOME and (under .config)
 # XDG_CONFIG_HOME; standard input is /dev/null. Beside the script:
 #   NAME.expected  the transcript, standard error appended after it; the
-#                  temporary directory's path is written @TMP@. A first line
+#                  temporary directory's path is written @TMP@, the
+#                  directory of VIX (its data files) @BIN@. A first line
 #                  "# exit N" expects exit status N instead of 0.
 #   NAME.files/    (optional) copied into the temporary directory first.
 #   NAME.arg       (optional) its first line is passed as FILE.
@@ -59,10 +60,12 @@ done
 
 # The path as given and as the file system resolves it (a symlinked /tmp).
 real_work=$(cd "$work" && pwd -P)
+bin_dir=$(dirname "$vix")
 cat "$results/stdout" "$results/stderr" |
-  awk -v a="$work" -v b="$real_work" '{
+  awk -v a="$work" -v b="$real_work" -v c="$bin_dir" '{
       while ((i = index($0, a)) > 0) $0 = substr($0, 1, i - 1) "@TMP@" substr($0, i + length(a));
       while ((i = index($0, b)) > 0) $0 = substr($0, 1, i - 1) "@TMP@" substr($0, i + length(b));
+      while ((i = index($0, c)) > 0) $0 = substr($0, 1, i - 1) "@BIN@" substr($0, i + length(c));
       print }' >"$results/actual"
 
 expected_status=0
