@@ -70,8 +70,7 @@ DialogTemplate StructureDialog(const ImageUrlChooser& choose_picture, ColorPicke
   d.height = 174;
   d.controls = Controls();
   // The picture's change needs no answer here, so there is no change rule.
-  d.on_click = [choose_picture, &picker](DialogValues& values, ControlId id,
-                                                Platform& platform) {
+  d.on_click = [choose_picture, &picker](DialogValues& values, ControlId id, Platform& platform) {
     if (id == kStandard)
       values = StructureToValues(StructureParams{});
     else if (id == kPicture)
