@@ -11,8 +11,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include "dialogs/image_name_button.h"
 #include "dialogs/color_button.h"
+#include "dialogs/image_name_button.h"
 #include "editor/codepage.h"
 #include "frontends/qt/bitmap_picture.h"
 #include "frontends/qt/color_swatch.h"
