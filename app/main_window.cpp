@@ -83,7 +83,7 @@ void MainWindow::LoadConfiguration() {
   config_ = ConfigurationFile(config_path_, platform_).Read();
   recent_.SetAll(config_.recent_files);
   search_ = SearchRecord{};
-  search_.search_text = config_.search_text;
+  search_.search_text = Cp1250Characters(config_.search_text);
   if (!config_.working_directory.empty()) {
     std::error_code ec;
     std::filesystem::current_path(config_.working_directory, ec);
@@ -94,7 +94,10 @@ void MainWindow::LoadConfiguration() {
 
 void MainWindow::SaveConfiguration() {
   config_.recent_files = recent_.All();
-  config_.search_text = search_.search_text.substr(0, kSearchTextKept);
+  // The file keeps cp1250 bytes: a character without a cp1250 form is kept
+  // as its reference, as in a cp1250 document.
+  config_.search_text =
+      EncodeText(search_.search_text, DocumentEncoding{}).substr(0, kSearchTextKept);
   std::error_code ec;
   config_.working_directory = std::filesystem::current_path(ec).string();
   config_.desktop.clear();

@@ -48,8 +48,8 @@ void BM_ReplaceAll10000(benchmark::State& state) {
   DocumentWindow& doc = w.doc;
   const std::string text = ReplaceDocument();
   SearchRecord record;
-  record.search_text = "ABC";  // case-insensitive
-  record.replace_text = "xyz";
+  record.search_text = U"ABC";  // case-insensitive
+  record.replace_text = U"xyz";
   record.replace_all = true;
   record.is_replace = true;
   for (auto _ : state) {
@@ -68,19 +68,20 @@ BENCHMARK(BM_ReplaceAll10000)->Unit(benchmark::kMillisecond);
 void BM_SearchMissWholeDocument(benchmark::State& state) {
   bench::ViewedDocument w;
   w.doc.InsertText(ReplaceDocument());
-  for (auto _ : state) benchmark::DoNotOptimize(Search(w.view, 0, "abcx", CaseSensitivity::Ignore));
+  for (auto _ : state)
+    benchmark::DoNotOptimize(Search(w.view, 0, U"abcx", CaseSensitivity::Ignore));
 }
 BENCHMARK(BM_SearchMissWholeDocument)->Unit(benchmark::kMillisecond);
 
 void BM_ConvertToPlainText(benchmark::State& state) {
-  const std::string text = HtmlDocument();
+  const DocText text = Cp1250Characters(HtmlDocument());
   for (auto _ : state) {
-    std::string out;
+    DocText out;
     PlainTextConverter converter(out);
     for (std::size_t start = 0; start < text.size();) {
-      std::size_t end = text.find("\r\n", start);
-      if (end == std::string::npos) end = text.size();
-      converter.AddLine(std::string_view(text).substr(start, end - start));
+      std::size_t end = text.find(U"\r\n", start);
+      if (end == DocText::npos) end = text.size();
+      converter.AddLine(DocTextView(text).substr(start, end - start));
       start = end + 2;
     }
     benchmark::DoNotOptimize(out.data());

@@ -53,6 +53,12 @@ const std::string& DialogValues::Text(ControlId id) const {
   return v ? v->text : kEmpty;
 }
 
+const std::u32string& DialogValues::Characters(ControlId id) const {
+  static const std::u32string kNone;
+  const ControlValue* v = Find(id);
+  return v ? v->characters : kNone;
+}
+
 bool DialogValues::Checked(ControlId id) const {
   const ControlValue* v = Find(id);
   return v && v->checked;
@@ -76,6 +82,12 @@ ControlTemplate Label(const char* text, Box box, ControlId id) {
 ControlTemplate TextField(ControlId id, Box box, int capacity) {
   ControlTemplate c = Control(id, ControlKind::Text, "", box);
   c.capacity = capacity;
+  return c;
+}
+
+ControlTemplate CharacterField(ControlId id, Box box, int capacity) {
+  ControlTemplate c = TextField(id, box, capacity);
+  c.holds_characters = true;
   return c;
 }
 

@@ -39,7 +39,11 @@ struct ControlTemplate {
   ControlKind kind = ControlKind::Static;
   std::string label;  // UTF-8
   int x = 0, y = 0, width = 0, height = 0;
-  int capacity = 0;                // Text / Combo: bytes including the NUL
+  int capacity = 0;  // Text / Combo: bytes including the NUL
+  // Text: the field holds any character, in ControlValue::characters, and
+  // its capacity counts characters (a search text is searched in documents
+  // of either encoding).
+  bool holds_characters = false;
   long min = 0, max = 0;           // Number / OptionalNumber
   int group = 0;                   // Radio
   bool sunken = false;             // Frame
@@ -51,6 +55,7 @@ struct ControlTemplate {
 // because they go into documents or are searched in them.
 struct ControlValue {
   std::string text;
+  std::u32string characters;  // instead of `text` where the template holds characters
   bool checked = false;
   int selected = -1;               // List / DropList / Combo: chosen index
   std::vector<std::string> items;  // Combo history / List rows (cp1250)
@@ -69,6 +74,10 @@ class DialogValues {
 
   const std::string& Text(ControlId id) const;
   void SetText(ControlId id, std::string text) { values_[id].text = std::move(text); }
+  const std::u32string& Characters(ControlId id) const;
+  void SetCharacters(ControlId id, std::u32string text) {
+    values_[id].characters = std::move(text);
+  }
   bool Checked(ControlId id) const;
   void SetChecked(ControlId id, bool on) { values_[id].checked = on; }
   // A numeric field's value: its text as a number, -1 when empty.
@@ -118,6 +127,8 @@ constexpr ControlId kIdLabel = 0xFFFF;
 // per control. Texts are UTF-8; "&" marks the mnemonic.
 ControlTemplate Label(const char* text, Box box, ControlId id = kIdLabel);
 ControlTemplate TextField(ControlId id, Box box, int capacity);
+// A text field that holds characters (ControlTemplate::holds_characters).
+ControlTemplate CharacterField(ControlId id, Box box, int capacity);
 // A numeric field whose empty text is refused on OK.
 ControlTemplate NumberField(ControlId id, Box box, int capacity, long min, long max);
 // A numeric field that may stay empty (its number is then -1); it opens

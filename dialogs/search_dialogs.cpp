@@ -25,7 +25,7 @@ DialogTemplate MakeFindDialog() {
                 {
                     Panel(kIdFindPanel, {0, 0, 230, 70}),
                     Label("Hledat:", {8, 10, 50, 8}),
-                    TextField(kIdSearchText, {60, 8, 150, 12}, kTextCapacity),
+                    CharacterField(kIdSearchText, {60, 8, 150, 12}, kTextCapacity),
                     CheckBox(kIdCaseSensitive, "Rozlišovat velká a malá", {60, 26, 140, 10}),
                     PushButton(kIdOk, "&OK", {60, 48, 50, 14}),
                     PushButton(kIdCancel, "&Zrušit", {130, 48, 50, 14}),
@@ -37,9 +37,9 @@ DialogTemplate MakeReplaceDialog() {
                 {
                     Panel(kIdFindPanel, {0, 0, 230, 110}),
                     Label("Vyhledat:", {8, 10, 50, 8}),
-                    TextField(kIdSearchText, {60, 8, 150, 12}, kTextCapacity),
+                    CharacterField(kIdSearchText, {60, 8, 150, 12}, kTextCapacity),
                     Label("Zaměnit:", {8, 26, 50, 8}),
-                    TextField(kIdReplaceText, {60, 24, 150, 12}, kTextCapacity),
+                    CharacterField(kIdReplaceText, {60, 24, 150, 12}, kTextCapacity),
                     CheckBox(kIdCaseSensitive, "Rozlišovat velká a malá", {60, 42, 140, 10}),
                     CheckBox(kIdReplaceAll, "Všechny výskyty", {60, 54, 140, 10}),
                     CheckBox(kIdPromptOnReplace, "Dotazovat se na záměnu", {60, 66, 140, 10}),
@@ -78,24 +78,24 @@ const DialogTemplate& GoToLineDialogTemplate() {
 
 bool EditFind(Platform& platform, SearchRecord& record) {
   DialogValues values;
-  values.SetText(kIdSearchText, record.search_text);
+  values.SetCharacters(kIdSearchText, record.search_text);
   values.SetChecked(kIdCaseSensitive, record.case_sensitive);
   if (!platform.RunDialog(FindDialogTemplate(), values)) return false;
-  record.search_text = values.Text(kIdSearchText).substr(0, kSearchTextMaxLength);
+  record.search_text = values.Characters(kIdSearchText).substr(0, kSearchTextMaxLength);
   record.case_sensitive = values.Checked(kIdCaseSensitive);
   return true;
 }
 
 bool EditReplace(Platform& platform, SearchRecord& record) {
   DialogValues values;
-  values.SetText(kIdSearchText, record.search_text);
-  values.SetText(kIdReplaceText, record.replace_text);
+  values.SetCharacters(kIdSearchText, record.search_text);
+  values.SetCharacters(kIdReplaceText, record.replace_text);
   values.SetChecked(kIdCaseSensitive, record.case_sensitive);
   values.SetChecked(kIdReplaceAll, record.replace_all);
   values.SetChecked(kIdPromptOnReplace, record.prompt_on_replace);
   if (!platform.RunDialog(ReplaceDialogTemplate(), values)) return false;
-  record.search_text = values.Text(kIdSearchText).substr(0, kSearchTextMaxLength);
-  record.replace_text = values.Text(kIdReplaceText).substr(0, kSearchTextMaxLength);
+  record.search_text = values.Characters(kIdSearchText).substr(0, kSearchTextMaxLength);
+  record.replace_text = values.Characters(kIdReplaceText).substr(0, kSearchTextMaxLength);
   record.case_sensitive = values.Checked(kIdCaseSensitive);
   record.replace_all = values.Checked(kIdReplaceAll);
   record.prompt_on_replace = values.Checked(kIdPromptOnReplace);

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "editor/character_lower_case.h"
-#include "editor/codepage.h"
+#include "editor/document_characters.h"
 #include "editor/document_window.h"
 #include "editor/text_view.h"
 #include "platform/platform.h"
@@ -74,8 +74,8 @@ CaseSensitivity SensitivityOf(const SearchRecord& record) {
   return record.case_sensitive ? CaseSensitivity::Match : CaseSensitivity::Ignore;
 }
 
-void ReportNotFound(Platform& platform, const std::string& pattern) {
-  const std::string shown = Cp1250ToUtf8(pattern.substr(0, kShownPatternLength));
+void ReportNotFound(Platform& platform, std::u32string_view pattern) {
+  const std::string shown = DocumentCharactersToUtf8(pattern.substr(0, kShownPatternLength));
   platform.ShowMessage(MessageIcon::Exclamation, MessageButtons::Ok, kErrorCaption,
                        "Řetězec \"" + shown + "\" nenalezen.");
 }
@@ -116,20 +116,27 @@ Replacements ReplaceOccurrences(DocTextView text, std::size_t from, const LineMa
   return r;
 }
 
+// A record's text as the document holds it: a character its encoding
+// cannot hold becomes a numeric character reference, as when typed.
+DocText InDocument(const DocumentWindow& doc, std::u32string_view text) {
+  return ToDocumentCharacters(text, doc.Encoding().text);
+}
+
 // The replacement as it may enter the text: a dialog field ends at its first
 // NUL, and the text never holds one.
-std::string_view ReplacementOf(const SearchRecord& record) {
-  const std::string_view text = record.replace_text;
-  return text.substr(0, text.find('\0'));
+DocText ReplacementIn(const DocumentWindow& doc, const SearchRecord& record) {
+  const std::u32string_view text = record.replace_text;
+  return InDocument(doc, text.substr(0, text.find(U'\0')));
 }
 
 // Replace all without questions, built in one pass and shown with one
 // repaint, ending as replacing one occurrence after the other would.
 void ReplaceAllAtOnce(TextView& view, const SearchRecord& record) {
   DocumentWindow& doc = view.Document();
-  const LineMatcher matcher(Cp1250Characters(record.search_text), SensitivityOf(record));
-  const Replacements r = ReplaceOccurrences(doc.Characters(), doc.SelEnd(), matcher,
-                                            Cp1250Characters(ReplacementOf(record)));
+  const LineMatcher matcher(InDocument(doc, record.search_text), SensitivityOf(record));
+  if (matcher.Length() == 0) return;
+  const Replacements r =
+      ReplaceOccurrences(doc.Characters(), doc.SelEnd(), matcher, ReplacementIn(doc, record));
   if (r.found == 0) return;
   for (int i = 0; i < r.refused; ++i) doc.platform().Beep();
   const auto start = static_cast<std::uint16_t>(r.sel_start);
@@ -157,7 +164,7 @@ Step HandleOccurrence(TextView& view, const SearchRecord& record) {
     if (answer == MessageAnswer::Cancel) return Step::Stop;
     if (answer != MessageAnswer::Yes) return Step::Continue;
   }
-  doc.InsertText(ReplacementOf(record));
+  doc.InsertText(ReplacementIn(doc, record));
   return Step::Continue;
 }
 
@@ -167,12 +174,12 @@ void ShowCaretWithoutSelection(TextView& view) {
 
 }  // namespace
 
-std::uint16_t Search(TextView& view, std::uint16_t start, std::string_view pattern,
+std::uint16_t Search(TextView& view, std::uint16_t start, std::u32string_view pattern,
                      CaseSensitivity sensitivity) {
   DocumentWindow& doc = view.Document();
-  if (pattern.empty()) return kNotFound;
+  const LineMatcher matcher(InDocument(doc, pattern), sensitivity);
+  if (matcher.Length() == 0) return kNotFound;
   if (start == kFromSelEnd) start = doc.SelEnd();
-  const LineMatcher matcher(Cp1250Characters(pattern), sensitivity);
   const std::size_t p = matcher.Next(doc.Characters(), start);
   if (p == DocTextView::npos) return kNotFound;
   const auto pos = static_cast<std::uint16_t>(p);

@@ -20,9 +20,12 @@ enum class CaseSensitivity { Ignore, Match };
 // document of `view`, forward only, never across a line break and never
 // wrapping around. A hit is selected and scrolled into view and its position
 // returned; otherwise the selection stays and kNotFound is returned.
-// `pattern` is cp1250, as the search record holds it. Without case
-// sensitivity letters are compared by their small forms, in either encoding.
-std::uint16_t Search(TextView& view, std::uint16_t start, std::string_view pattern,
+// `pattern` is characters, as the search record holds them, taken into the
+// document's encoding as typing would take them (in a cp1250 document a
+// character it cannot hold is sought as its numeric character reference).
+// Without case sensitivity letters are compared by their small forms, in
+// either encoding.
+std::uint16_t Search(TextView& view, std::uint16_t start, std::u32string_view pattern,
                      CaseSensitivity sensitivity);
 
 // One find or replace pass with the record, from the end of the selection:

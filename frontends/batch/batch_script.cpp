@@ -157,7 +157,8 @@ class LineReader {
       if (!value.empty()) Fail("unexpected '\"' in " + arg.text);
       s.kind = SettingKind::Text;
       std::string bytes;
-      s.text = EncodeText(QuotedText(bytes), {});
+      s.characters = QuotedText(bytes);
+      s.text = EncodeText(s.characters, {});
       return arg;
     }
     SettingValue(s, value, arg.text);

@@ -38,9 +38,10 @@ enum class SettingKind {
 struct DialogSetting {
   ControlId id = 0;
   SettingKind kind = SettingKind::Empty;
-  std::string text;  // Text: cp1250 bytes
-  long number = 0;   // Number
-  Rgb color = 0;     // Color
+  std::string text;           // Text: cp1250 bytes
+  std::u32string characters;  // Text: the characters, for a field that holds them
+  long number = 0;            // Number
+  Rgb color = 0;              // Color
 };
 
 enum class ArgumentKind { Word, Number, Text, Setting };

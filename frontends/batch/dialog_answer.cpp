@@ -14,7 +14,19 @@ namespace {
 using Setter = bool (*)(const ControlTemplate&, ControlValue&, const DialogSetting&);
 
 // A text field keeps what fits its capacity, as typing into it would.
+bool SetFieldCharacters(const ControlTemplate& c, ControlValue& v, const DialogSetting& s) {
+  if (s.kind != SettingKind::Text && s.kind != SettingKind::Number && s.kind != SettingKind::Empty)
+    return false;
+  v.characters = s.characters;
+  if (s.kind == SettingKind::Number)
+    for (char digit : std::to_string(s.number)) v.characters += static_cast<char32_t>(digit);
+  if (c.capacity > 0 && v.characters.size() > std::size_t(c.capacity - 1))
+    v.characters.resize(c.capacity - 1);
+  return true;
+}
+
 bool SetFieldText(const ControlTemplate& c, ControlValue& v, const DialogSetting& s) {
+  if (c.holds_characters) return SetFieldCharacters(c, v, s);
   if (s.kind == SettingKind::Text)
     v.text = s.text;
   else if (s.kind == SettingKind::Number)

@@ -14,6 +14,7 @@
 #include "dialogs/color_button.h"
 #include "dialogs/image_name_button.h"
 #include "editor/codepage.h"
+#include "editor/document_characters.h"
 #include "frontends/qt/bitmap_picture.h"
 #include "frontends/qt/color_swatch.h"
 #include "frontends/qt/grey_panel.h"
@@ -35,6 +36,18 @@ QString FromUtf8(const std::string& text) { return QString::fromStdString(text);
 // without a cp1250 form as references, cut to the field's capacity.
 std::string ToCp1250(const QString& text, int capacity) {
   std::string out = Utf8ToCp1250WithReferences(text.toStdString());
+  if (capacity > 0 && out.size() > std::size_t(capacity - 1)) out.resize(capacity - 1);
+  return out;
+}
+
+// A field that holds characters shows them as document text leaves for the
+// screen, and takes any character typed, cut to its capacity.
+QString FromCharacters(const std::u32string& text) {
+  return QString::fromStdString(DocumentCharactersToUtf8(text));
+}
+
+std::u32string ToCharacters(const QString& text, int capacity) {
+  std::u32string out = ToDocumentCharacters(text.toStdString(), TextEncoding::Utf8);
   if (capacity > 0 && out.size() > std::size_t(capacity - 1)) out.resize(capacity - 1);
   return out;
 }
@@ -202,8 +215,12 @@ QWidget* TemplateDialog::CreateField(const ControlTemplate& c) {
   if (c.capacity > 0) edit->setMaxLength(c.capacity - 1);
   const ControlId id = c.id;
   const int capacity = c.capacity;
-  connect(edit, &QLineEdit::textEdited, this, [this, id, capacity](const QString& text) {
-    values_.SetText(id, ToCp1250(text, capacity));
+  const bool characters = c.holds_characters;
+  connect(edit, &QLineEdit::textEdited, this, [this, id, capacity, characters](const QString& t) {
+    if (characters)
+      values_.SetCharacters(id, ToCharacters(t, capacity));
+    else
+      values_.SetText(id, ToCp1250(t, capacity));
     Changed(id);
   });
   // Fields checked against a range take their characters untranslated.
@@ -372,7 +389,7 @@ void TemplateDialog::RefreshOne(const Bound& b) {
   const ControlValue v = found ? *found : ControlValue{};
   b.widget->setEnabled(v.enabled);
   if (auto* edit = qobject_cast<QLineEdit*>(b.widget)) {
-    SetText(edit, FromCp1250(v.text));
+    SetText(edit, c.holds_characters ? FromCharacters(v.characters) : FromCp1250(v.text));
   } else if (c.kind == ControlKind::Check || c.kind == ControlKind::Radio) {
     static_cast<QAbstractButton*>(b.widget)->setChecked(v.checked);
   } else if (auto* box = qobject_cast<QComboBox*>(b.widget)) {
@@ -437,6 +454,7 @@ bool TemplateDialog::eventFilter(QObject* watched, QEvent* event) {
 }
 
 bool TemplateDialog::FieldKey(QLineEdit* edit, const ControlTemplate& c, const QKeyEvent& key) {
+  if (c.holds_characters) return CharacterFieldKey(edit, c, key);
   const bool shift_insert = key.key() == Qt::Key_Insert && key.modifiers() == Qt::ShiftModifier;
   if (shift_insert && hooks_.pasted) {
     if (auto clipboard = platform_.GetClipboardText()) {
@@ -461,6 +479,27 @@ bool TemplateDialog::FieldKey(QLineEdit* edit, const ControlTemplate& c, const Q
   if (!hooks_.pasted) return false;
   hooks_.pasted(field, cp1250);
   ApplyField(edit, c.id, field);
+  return true;
+}
+
+// A field that holds characters takes pasted and typed text as Qt edits it;
+// only a typed character with a cp1250 form goes through the keyboard
+// translation first, on its own (such a field does not wrap).
+bool TemplateDialog::CharacterFieldKey(QLineEdit* edit, const ControlTemplate& c,
+                                       const QKeyEvent& key) {
+  const QString text = key.text();
+  const bool typed = text.size() == 1 && text.front() >= ' ' && text.front() != QChar(0x7F) &&
+                     !(key.modifiers() & (Qt::ControlModifier | Qt::AltModifier));
+  if (!typed || !hooks_.typed) return false;
+  const std::optional<std::string> cp1250 = Utf8ToCp1250(text.toStdString());
+  if (!cp1250 || cp1250->size() != 1) return false;
+  EditFieldState translated;
+  translated.capacity = 1;
+  if (hooks_.typed(translated, cp1250->front(), key.modifiers() & Qt::KeypadModifier)) {
+    edit->insert(FromCp1250(translated.text));
+    values_.SetCharacters(c.id, ToCharacters(edit->text(), c.capacity));
+    Changed(c.id);
+  }
   return true;
 }
 

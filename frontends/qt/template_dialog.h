@@ -76,6 +76,7 @@ class TemplateDialog : public QDialog {
   QWidget* WidgetOf(ControlId id) const;
   // Gives a text field's input to the hooks; true when they took it.
   bool FieldKey(QLineEdit* edit, const ControlTemplate& c, const class QKeyEvent& key);
+  bool CharacterFieldKey(QLineEdit* edit, const ControlTemplate& c, const class QKeyEvent& key);
   EditFieldState FieldState(const QLineEdit* edit, const ControlTemplate& c) const;
   void ApplyField(QLineEdit* edit, ControlId id, const EditFieldState& field);
 

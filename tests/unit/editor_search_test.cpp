@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "editor/codepage.h"
+#include "editor/document_characters.h"
 #include "editor/document_window.h"
 #include "editor/search.h"
 #include "editor/text_view.h"
@@ -10,6 +11,10 @@ namespace vix {
 namespace {
 
 std::string Cp(std::string_view utf8) { return Utf8ToCp1250(utf8).value(); }
+// Characters as a dialog field or a script gives them.
+std::u32string Chars(std::string_view utf8) {
+  return ToDocumentCharacters(utf8, TextEncoding::Utf8);
+}
 
 struct SearchTest : ::testing::Test {
   test::FakePlatform platform;
@@ -27,20 +32,27 @@ struct SearchTest : ::testing::Test {
   // The find or replace dialog confirms these values.
   void AnswerDialog(const SearchRecord& values) {
     platform.dialog_answer = [values](const DialogTemplate& d, DialogValues& v) {
-      v.SetText(kIdSearchText, values.search_text);
+      v.SetCharacters(kIdSearchText, values.search_text);
       v.SetChecked(kIdCaseSensitive, values.case_sensitive);
       if (d.name == "32529") {
-        v.SetText(kIdReplaceText, values.replace_text);
+        v.SetCharacters(kIdReplaceText, values.replace_text);
         v.SetChecked(kIdReplaceAll, values.replace_all);
         v.SetChecked(kIdPromptOnReplace, values.prompt_on_replace);
       }
       return true;
     };
   }
-  SearchRecord ReplaceAll(std::string find, std::string replace, bool prompt = false) {
+  // A document in `encoding` holding `utf8`, the caret at its start.
+  void SetDocument(TextEncoding encoding, std::string_view utf8) {
+    doc.ClearText();
+    doc.SetEncoding({encoding});
+    doc.InsertText(ToDocumentCharacters(utf8, encoding));
+    doc.SetSelection(0, 0);
+  }
+  SearchRecord ReplaceAll(std::string_view find, std::string_view replace, bool prompt = false) {
     SearchRecord r;
-    r.search_text = std::move(find);
-    r.replace_text = std::move(replace);
+    r.search_text = Chars(find);
+    r.replace_text = Chars(replace);
     r.replace_all = true;
     r.prompt_on_replace = prompt;
     r.is_replace = true;
@@ -70,18 +82,70 @@ TEST_F(SearchTest, SearchCases) {
   };
   for (const Case& c : cases) {
     SetText(Cp(c.text));
-    EXPECT_EQ(Search(view, c.start, Cp(c.pattern), c.sensitivity), c.expected)
+    EXPECT_EQ(Search(view, c.start, Chars(c.pattern), c.sensitivity), c.expected)
         << c.text << " / " << c.pattern;
+  }
+}
+
+// The search text is characters: a UTF-8 document is searched for any
+// character, a cp1250 document for the reference it holds such a character
+// as, and letters fold to their small forms in both encodings.
+TEST_F(SearchTest, SearchCharactersInEitherEncoding) {
+  constexpr auto kUtf8 = TextEncoding::Utf8, kCp1250 = TextEncoding::Cp1250;
+  struct Case {
+    TextEncoding encoding;
+    const char* text;  // UTF-8, taken into the document as typed
+    const char* pattern;
+    CaseSensitivity sensitivity;
+    std::uint16_t expected;
+  } cases[] = {
+      {kUtf8, "hotovo ✓ ano", "✓", CaseSensitivity::Match, 7},
+      {kUtf8, "x &#10003; ✓", "✓", CaseSensitivity::Match, 11},
+      {kCp1250, "hotovo ✓ ano", "✓", CaseSensitivity::Match, 7},  // held as "&#10003;"
+      {kCp1250, "hotovo ✓ ano", "&#10003;", CaseSensitivity::Match, 7},
+      {kUtf8, "Žluťoučký KŮŇ", "kůň", CaseSensitivity::Ignore, 10},
+      {kCp1250, "Žluťoučký KŮŇ", "kůň", CaseSensitivity::Ignore, 10},
+      {kUtf8, "ŠŤŽĎĚŘ ÁÉÍÓÚŮÝ", "šťžďěř áéíóúůý", CaseSensitivity::Ignore, 0},
+      {kCp1250, "ŠŤŽĎĚŘ ÁÉÍÓÚŮÝ", "šťžďěř áéíóúůý", CaseSensitivity::Ignore, 0},
+      {kUtf8, "ΑΛΦΑ", "αλφα", CaseSensitivity::Ignore, 0},
+      {kUtf8, "ΑΛΦΑ", "αλφα", CaseSensitivity::Match, kNotFound},
+  };
+  for (const Case& c : cases) {
+    SetDocument(c.encoding, c.text);
+    EXPECT_EQ(Search(view, 0, Chars(c.pattern), c.sensitivity), c.expected)
+        << c.text << " / " << c.pattern;
+  }
+}
+
+// A replacement the document's encoding cannot hold enters a cp1250
+// document as its numeric character reference, as typing it would, whether
+// replaced at once or one occurrence after the other.
+TEST_F(SearchTest, ReplacementIsTakenIntoTheDocumentsEncoding) {
+  struct Case {
+    TextEncoding encoding;
+    bool prompt;
+    const char* expected;  // UTF-8
+  } cases[] = {
+      {TextEncoding::Utf8, false, "✓ – ✓"},
+      {TextEncoding::Utf8, true, "✓ – ✓"},
+      {TextEncoding::Cp1250, false, "&#10003; – &#10003;"},
+      {TextEncoding::Cp1250, true, "&#10003; – &#10003;"},
+  };
+  for (const Case& c : cases) {
+    SetDocument(c.encoding, "č – Č");
+    platform.answers.assign(2, MessageAnswer::Yes);
+    DoSearch(view, ReplaceAll("č", "✓", c.prompt));
+    EXPECT_EQ(doc.Characters(), Chars(c.expected)) << c.expected << " prompt " << c.prompt;
   }
 }
 
 TEST_F(SearchTest, HitIsSelectedAndTheNextSearchStartsAfterIt) {
   SetText("xx ab ab", 0);
-  EXPECT_EQ(Search(view, kFromSelEnd, "ab", CaseSensitivity::Match), 3);
+  EXPECT_EQ(Search(view, kFromSelEnd, U"ab", CaseSensitivity::Match), 3);
   EXPECT_EQ(doc.SelStart(), 3);
   EXPECT_EQ(doc.SelEnd(), 5);
-  EXPECT_EQ(Search(view, kFromSelEnd, "ab", CaseSensitivity::Match), 6);
-  EXPECT_EQ(Search(view, kFromSelEnd, "ab", CaseSensitivity::Match), kNotFound);
+  EXPECT_EQ(Search(view, kFromSelEnd, U"ab", CaseSensitivity::Match), 6);
+  EXPECT_EQ(Search(view, kFromSelEnd, U"ab", CaseSensitivity::Match), kNotFound);
   EXPECT_EQ(doc.SelStart(), 6);  // a miss keeps the selection
   EXPECT_EQ(doc.SelEnd(), 8);
 }
@@ -94,7 +158,7 @@ TEST_F(SearchTest, MessagesOfAPass) {
   EXPECT_EQ(platform.messages[0].caption, "Chyba");
   EXPECT_EQ(platform.messages[0].icon, MessageIcon::Exclamation);
 
-  record.search_text = Cp("Čí") + std::string(70, 'x');
+  record.search_text = Chars("Čí" + std::string(70, 'x'));
   DoSearch(view, record);
   ASSERT_EQ(platform.messages.size(), 2u);
   EXPECT_EQ(platform.messages[1].text, "Řetězec \"Čí" + std::string(58, 'x') + "\" nenalezen.");
@@ -135,7 +199,7 @@ TEST_F(SearchTest, PromptedReplaceAsksForEachOccurrence) {
 // A NUL typed into the replace field ends the text there, as the field
 // holds it; the document never gets one, however the replacement is made.
 TEST_F(SearchTest, ANulInTheReplacementNeverEntersTheText) {
-  const std::string with_nul("x\0y", 3);
+  const std::string_view with_nul("x\0y", 3);
   SetText("a a", 0);
   DoSearch(view, ReplaceAll("a", with_nul));
   EXPECT_EQ(doc.Text(), "x x");
@@ -190,9 +254,9 @@ TEST_F(SearchTest, FindNextRepeatsTheKindOfTheLastDialog) {
 
 TEST_F(SearchTest, CancelledDialogKeepsTheRecord) {
   SetText("abc", 0);
-  record.search_text = "b";
+  record.search_text = U"b";
   ReplaceCommand(&view, record);  // no dialog answer: cancelled
-  EXPECT_EQ(record.search_text, "b");
+  EXPECT_EQ(record.search_text, U"b");
   EXPECT_FALSE(record.is_replace);
   EXPECT_TRUE(platform.messages.empty());
 }
@@ -221,7 +285,7 @@ TEST_F(SearchTest, CommandsScrollTheCaretIntoView) {
   for (int i = 0; i < 100; ++i) text += "line\r\n";
   SetText(text + "end", 0);
   const int bottom = 100 - view.VisibleLines();
-  EXPECT_EQ(Search(view, 0, "end", CaseSensitivity::Match), 600);
+  EXPECT_EQ(Search(view, 0, U"end", CaseSensitivity::Match), 600);
   EXPECT_EQ(view.ScrollY(), bottom);
   EXPECT_EQ(view.TopLine(), bottom);
 

@@ -46,9 +46,9 @@ TEST_F(Utf8DocumentTest, TypedCharactersStayOrBecomeReferencesByEncoding) {
 TEST_F(Utf8DocumentTest, SearchFoldsCzechLettersInBothEncodings) {
   for (TextEncoding encoding : {TextEncoding::Utf8, TextEncoding::Cp1250}) {
     SetCharacters(U"<p>x ŽLUŤOUČKÝ KŮŇ, žluťoučký kůň", encoding);
-    EXPECT_EQ(Search(view, 0, Cp("žluťoučký kůň"), CaseSensitivity::Ignore), 5);
-    EXPECT_EQ(Search(view, 0, Cp("žluťoučký kůň"), CaseSensitivity::Match), 20);
-    EXPECT_EQ(Search(view, 0, Cp("ĎÁBEL"), CaseSensitivity::Ignore), kNotFound);
+    EXPECT_EQ(Search(view, 0, U"žluťoučký kůň", CaseSensitivity::Ignore), 5);
+    EXPECT_EQ(Search(view, 0, U"žluťoučký kůň", CaseSensitivity::Match), 20);
+    EXPECT_EQ(Search(view, 0, U"ĎÁBEL", CaseSensitivity::Ignore), kNotFound);
   }
 }
 
