@@ -5,28 +5,28 @@ namespace {
 
 struct Entity {
   std::string_view name;  // lower case; compared without regard to case
-  std::string_view text;
+  std::u32string_view text;
 };
 
 // Entities the export decodes; any other stays as written. To extend, add a
 // row (names of at most kMaxEntityName characters).
 constexpr Entity kEntities[] = {
-    {"gt", ">"},     {"lt", "<"},   {"amp", "&"},    {"quot", "\""},
-    {"reg", "reg."}, {"nbsp", " "}, {"copy", "(c)"},
+    {"gt", U">"},     {"lt", U"<"},   {"amp", U"&"},    {"quot", U"\""},
+    {"reg", U"reg."}, {"nbsp", U" "}, {"copy", U"(c)"},
 };
 constexpr std::size_t kMaxEntityName = 8;
 
-bool EqualsIgnoringAsciiCase(std::string_view a, std::string_view lower) {
+bool EqualsIgnoringAsciiCase(std::u32string_view a, std::string_view lower) {
   if (a.size() != lower.size()) return false;
   for (std::size_t i = 0; i < a.size(); ++i) {
-    char c = a[i];
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    if (c != lower[i]) return false;
+    char32_t c = a[i];
+    if (c >= 'A' && c <= 'Z') c = c - 'A' + 'a';
+    if (c != static_cast<unsigned char>(lower[i])) return false;
   }
   return true;
 }
 
-const Entity* FindEntity(std::string_view name) {
+const Entity* FindEntity(std::u32string_view name) {
   for (const Entity& e : kEntities)
     if (EqualsIgnoringAsciiCase(name, e.name)) return &e;
   return nullptr;
@@ -34,10 +34,10 @@ const Entity* FindEntity(std::string_view name) {
 
 }  // namespace
 
-void PlainTextConverter::AddLine(std::string_view line) {
+void PlainTextConverter::AddLine(std::u32string_view line) {
   std::size_t i = 0;
   while (i < line.size()) {
-    const char c = line[i];
+    const char32_t c = line[i];
     if (in_tag_) {
       in_tag_ = c != '>';
       ++i;
@@ -57,7 +57,7 @@ void PlainTextConverter::AddLine(std::string_view line) {
   if (!in_tag_) EndOutputLine();
 }
 
-std::size_t PlainTextConverter::WriteEntity(std::string_view line, std::size_t amp) {
+std::size_t PlainTextConverter::WriteEntity(std::u32string_view line, std::size_t amp) {
   const std::size_t name_start = amp + 1;
   std::size_t end = name_start;
   while (end < line.size() && end - name_start < kMaxEntityName && line[end] != ';' &&
@@ -69,16 +69,16 @@ std::size_t PlainTextConverter::WriteEntity(std::string_view line, std::size_t a
       return end + 1;
     }
   }
-  out_ += '&';
+  out_ += U'&';
   return name_start;
 }
 
 void PlainTextConverter::EndOutputLine() {
   if (line_has_output_) {
-    out_ += "\r\n";
+    out_ += U"\r\n";
     last_output_line_empty_ = false;
   } else if (!last_output_line_empty_) {
-    out_ += "\r\n";
+    out_ += U"\r\n";
     last_output_line_empty_ = true;
   }
   line_has_output_ = false;

@@ -18,22 +18,19 @@ namespace vix {
 namespace {
 
 constexpr const char* kExportCaption = "Export";
-constexpr std::size_t kMaxLineLength = 2999;  // a 3000-byte line buffer with its NUL
+constexpr std::size_t kMaxLineLength = 2999;  // a 3000-character line buffer with its NUL
 constexpr std::size_t kBlockSize = 100;
 
 // Calls `each` with every line of the document, without its line break, in
-// order; stops early when it returns false. The export writes cp1250: its
-// entity table names cp1250 characters, and a character cp1250 cannot hold
-// goes out as its numeric character reference.
+// order; stops early when it returns false.
 bool ForEachLine(const DocumentWindow& doc,
-                 const std::function<bool(std::string_view, int percent)>& each) {
-  const std::string cp1250 = EncodeText(doc.Characters(), {});
-  const std::string_view text = cp1250;
+                 const std::function<bool(DocTextView, int percent)>& each) {
+  const DocTextView text = doc.Characters();
   const std::size_t count = doc.GetLineCount();
   std::size_t start = 0;
   for (std::size_t line = 0; line < count; ++line) {
-    std::size_t end = text.find("\r\n", start);
-    if (end == std::string_view::npos) end = text.size();
+    std::size_t end = text.find(U"\r\n", start);
+    if (end == DocTextView::npos) end = text.size();
     if (!each(text.substr(start, end - start), static_cast<int>(line * 100 / count))) return false;
     start = end + 2;
   }
@@ -95,14 +92,20 @@ bool WriteExport(const DocumentWindow& doc, const std::string& path, Platform& p
   }
   BlockWriter writer(*file, platform);
   ProgressShower progress(status);
-  std::string line_output;
+  // The plain text goes out in the document's encoding, with the document's
+  // byte-order mark; the entities it decodes are characters both hold.
+  const DocumentEncoding encoding = doc.Encoding();
+  if (encoding.text == TextEncoding::Utf8 && encoding.byte_order_mark &&
+      !writer.Put(kUtf8ByteOrderMark))
+    return false;
+  DocText line_output;
   PlainTextConverter converter(line_output);
-  const bool converted = ForEachLine(doc, [&](std::string_view line, int percent) {
+  const bool converted = ForEachLine(doc, [&](DocTextView line, int percent) {
     progress(percent);
     if (line.size() > kMaxLineLength) return false;
     line_output.clear();
     converter.AddLine(line);
-    return writer.Put(line_output);
+    return writer.Put(EncodeText(line_output, {encoding.text}));
   });
   // The last block, and the rename, make the export complete.
   return converted && writer.Flush() && file->Commit();

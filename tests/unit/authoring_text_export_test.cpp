@@ -6,6 +6,7 @@
 
 #include "authoring/plain_text_converter.h"
 #include "authoring/text_export.h"
+#include "editor/document_characters.h"
 #include "editor/document_window.h"
 #include "fake_platform.h"
 #include "furniture/status_line.h"
@@ -15,11 +16,13 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// Lines and result in UTF-8.
 std::string Convert(std::initializer_list<std::string_view> lines) {
-  std::string out;
+  std::u32string out;
   PlainTextConverter converter(out);
-  for (std::string_view line : lines) converter.AddLine(line);
-  return out;
+  for (std::string_view line : lines)
+    converter.AddLine(ToDocumentCharacters(line, TextEncoding::Utf8));
+  return DocumentCharactersToUtf8(out);
 }
 
 TEST(PlainTextConverterTest, Conversion) {
@@ -39,6 +42,7 @@ TEST(PlainTextConverterTest, Conversion) {
       {{"", "<HTML>", "x", "", ""}, "x\r\n\r\n"},
       {{"Hello <A", "HREF=x>world"}, "Hello world\r\n"},
       {{"<A", "HREF=x>", "", "b"}, "b\r\n"},
+      {{"<B>Žluťoučký</B> &amp; ✓ &#10003;"}, "Žluťoučký & ✓ &#10003;\r\n"},
   };
   for (const Case& c : cases) EXPECT_EQ(Convert(c.lines), c.expected) << *c.lines.begin();
 }
@@ -85,6 +89,31 @@ TEST_F(TextExportTest, WritesThePlainTextInBlocks) {
   EXPECT_TRUE(platform.messages.empty());
   EXPECT_EQ(status.Text(), "Export...");
   EXPECT_EQ(doc.Text(), text);  // the document itself stays
+}
+
+// The plain text is written in the document's encoding, a UTF-8 document's
+// byte-order mark included.
+TEST_F(TextExportTest, WritesTheDocumentsEncoding) {
+  struct Case {
+    DocumentEncoding encoding;
+    const char* text;  // UTF-8, taken into the document as typed
+    std::string_view expected;
+  } cases[] = {
+      {{TextEncoding::Cp1250},
+       "<P>Žluťoučký &lt;kůň&gt; ✓",
+       "\x8Elu\x9Dou\xE8k\xFD <k\xF9\xF2> &#10003;\r\n"},
+      {{TextEncoding::Utf8}, "<P>kůň ✓&nbsp;日", "k\xC5\xAF\xC5\x88 \xE2\x9C\x93 \xE6\x97\xA5\r\n"},
+      {{TextEncoding::Utf8, true}, "<B>č</B>", "\xEF\xBB\xBF\xC4\x8D\r\n"},
+  };
+  for (const Case& c : cases) {
+    doc.ClearText();
+    doc.SetEncoding(c.encoding);
+    doc.InsertText(ToDocumentCharacters(c.text, c.encoding.text));
+    Export(dir / "out.txt");
+    EXPECT_EQ(Read(dir / "out.txt"), c.expected) << c.text;
+    std::filesystem::remove(dir / "out.txt");
+  }
+  EXPECT_TRUE(platform.messages.empty());
 }
 
 TEST_F(TextExportTest, ExistingFileIsKeptUnlessTheAnswerIsYes) {
