@@ -230,5 +230,29 @@ TEST_F(TemplateDialogTest, ListsTakeTheChosenRowAsTheirTextAndBitmapsKeepTheirSi
   EXPECT_EQ(values.Text(111), "b");
 }
 
+// A field that holds characters takes any character: a typed one with a
+// cp1250 form goes through the keyboard translation, any other as Qt
+// inserts it.
+TEST_F(TemplateDialogTest, CharacterFieldsHoldAnyCharacter) {
+  sample.controls[8].holds_characters = true;
+  DialogFieldHooks hooks;
+  hooks.typed = [](EditFieldState& field, char c, bool) {
+    return EditFieldTyped(
+        field, c, [](char t) { return t == 'y' ? 'z' : t; }, AppSettings{});
+  };
+  values.SetCharacters(kName, U"č");
+  const bool ok = RunWith(
+      [&](TemplateDialog& d) {
+        auto* name = Child<QLineEdit>(d, kName);
+        EXPECT_EQ(name->text(), QString::fromUtf8("č"));
+        name->setCursorPosition(1);
+        Type(name, QString::fromUtf8("y✓ő"));
+        Child<QAbstractButton>(d, kIdOk)->click();
+      },
+      hooks);
+  EXPECT_TRUE(ok);
+  EXPECT_EQ(values.Characters(kName), U"čz✓ő");
+}
+
 }  // namespace
 }  // namespace vix
