@@ -59,10 +59,13 @@ std::uint16_t Down(const MoveContext& m) {
 
 std::uint16_t Home(const MoveContext& m) { return LineStartOf(m); }
 
+// A plain search: find_first_of looks each character up in its set, which
+// on a line of 64,000 characters costs more than a key may.
 std::uint16_t End(const MoveContext& m) {
   const std::u32string_view t = m.doc.Characters();
-  const std::size_t stop = t.find_first_of(U"\r\n", m.caret);
-  return static_cast<std::uint16_t>(stop == std::u32string_view::npos ? t.size() : stop);
+  const auto stop = std::find_if(t.begin() + m.caret, t.end(),
+                                 [](char32_t c) { return c == U'\r' || c == U'\n'; });
+  return static_cast<std::uint16_t>(stop - t.begin());
 }
 
 std::uint16_t PageUp(const MoveContext& m) {

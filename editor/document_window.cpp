@@ -62,7 +62,10 @@ void DocumentWindow::Splice(std::uint16_t pos, std::uint16_t remove, DocTextView
   const EditScope edit(*this);
   const std::size_t breaks = lines_.BreakCount();
   const bool whole = pos == 0 && remove == text_.size();
-  const bool removes_line_ends = text_.find_first_of(U"\r\n", pos) < std::size_t{pos} + remove;
+  // Only the removed characters are looked at: a scan to the next line end
+  // would cross a whole long line at every key.
+  const bool removes_line_ends =
+      DocTextView(text_).substr(pos, remove).find_first_of(U"\r\n") != DocTextView::npos;
   text_.replace(pos, remove, insert.data(), insert.size());
   ++revision_;
   lines_.Update(text_, pos, remove, insert.size());

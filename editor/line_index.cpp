@@ -17,8 +17,12 @@ std::size_t LineIndex::BreaksBefore(std::size_t pos) const {
 }
 
 void LineIndex::AddBreaks(std::u32string_view text, std::size_t first, std::size_t last) {
+  // The search stops at `last`: on a long line without a break it would
+  // otherwise run to the end of the text at every edit.
+  const std::u32string_view range = text.substr(0, last);
   std::vector<std::uint16_t> found;
-  for (std::size_t i = text.find(U'\r', first); i < last; i = text.find(U'\r', i + 1))
+  for (std::size_t i = range.find(U'\r', first); i != std::u32string_view::npos;
+       i = range.find(U'\r', i + 1))
     if (IsBreakAt(text, i)) found.push_back(static_cast<std::uint16_t>(i));
   if (found.empty()) return;
   const auto at = breaks_.begin() + static_cast<std::ptrdiff_t>(BreaksBefore(first));
