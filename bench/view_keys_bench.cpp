@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "bench/shape_texts.h"
 #include "dialogs/app_settings.h"
 #include "editor/document_window.h"
 #include "editor/key_editing.h"
@@ -12,19 +13,7 @@
 namespace vix {
 namespace {
 
-// Markup of every kind the colouring knows, `line_length` characters a
-// line, up to `size` characters.
-std::string TagText(std::size_t size, std::size_t line_length) {
-  const std::string piece =
-      "<TD align=center width=95%><A HREF=\"page.htm\">text</A><!-- note --><FONT color=#ff0080>";
-  std::string line;
-  while (line.size() < line_length) line += piece;
-  line.resize(line_length);
-  std::string text;
-  while (text.size() < size) text += line + "\r\n";
-  text.resize(size);
-  return text;
-}
+using bench::TagText;
 
 struct Window {
   test::FakePlatform platform;
@@ -106,15 +95,8 @@ void BM_AutoWrapOfPastedText(benchmark::State& s) {
 }
 BENCHMARK(BM_AutoWrapOfPastedText)->Unit(benchmark::kMillisecond);
 
-// 32,000 empty lines: the document where line arithmetic costs most.
-std::string EmptyLines() {
-  std::string text;
-  while (text.size() < kMaxTextLength) text += "\r\n";
-  return text;
-}
-
 void BM_UpAtEndOfShortLines(benchmark::State& s) {
-  Window w(EmptyLines());
+  Window w(bench::EmptyLines(kMaxTextLength));
   const std::uint16_t end = w.doc.GetTextLength();
   for (auto _ : s) {
     w.doc.SetSelection(end, end);
@@ -123,24 +105,6 @@ void BM_UpAtEndOfShortLines(benchmark::State& s) {
   }
 }
 BENCHMARK(BM_UpAtEndOfShortLines)->Unit(benchmark::kMicrosecond);
-
-// PgDn from the first line until the caret reaches the end.
-void BM_PageDownPassThroughShortLines(benchmark::State& s) {
-  Window w(EmptyLines());
-  const std::uint16_t end = w.doc.GetTextLength();
-  int presses = 0;
-  for (auto _ : s) {
-    w.doc.SetSelection(0, 0);
-    w.view.ScrollTo(0, 0);
-    w.Refresh();
-    for (presses = 0; w.doc.CaretPos() < end; ++presses) {
-      w.keys.KeyDown(EditKey::PageDown);
-      w.Refresh();
-    }
-  }
-  s.counters["presses"] = presses;
-}
-BENCHMARK(BM_PageDownPassThroughShortLines)->Unit(benchmark::kMillisecond);
 
 // One typed character in the middle of a 64,000-character page, then
 // Backspace, each with the repaint the front end would do.

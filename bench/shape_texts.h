@@ -1,0 +1,29 @@
+#pragma once
+#include <cstddef>
+#include <string>
+
+namespace vix::bench {
+
+// Markup of every kind the colouring knows, `line_length` characters a
+// line, up to `size` characters.
+inline std::string TagText(std::size_t size, std::size_t line_length) {
+  const std::string piece =
+      "<TD align=center width=95%><A HREF=\"page.htm\">text</A><!-- note --><FONT color=#ff0080>";
+  std::string line;
+  while (line.size() < line_length) line += piece;
+  line.resize(line_length);
+  std::string text;
+  while (text.size() < size) text += line + "\r\n";
+  text.resize(size);
+  return text;
+}
+
+// Empty lines up to `size` characters: the document where line arithmetic
+// costs most.
+inline std::string EmptyLines(std::size_t size) {
+  std::string text;
+  while (text.size() + 2 <= size) text += "\r\n";
+  return text;
+}
+
+}  // namespace vix::bench
