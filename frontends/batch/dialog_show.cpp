@@ -51,7 +51,8 @@ std::vector<std::string> ControlLines(const DialogTemplate& dialog, const Dialog
     const ControlValue* found = values.Find(c->id);
     const ControlValue v = found ? *found : ControlValue{};
     const std::string id = std::to_string(c->id);
-    lines.push_back("field " + id + ' ' + row->word(v) + Grey(values, c->id));
+    const std::string word = c->holds_characters ? QuoteCharacters(v.characters) : row->word(v);
+    lines.push_back("field " + id + ' ' + word + Grey(values, c->id));
     if (row->rows)
       for (const std::string& item : ListRows(*c, v))
         lines.push_back("item " + id + ' ' + QuoteCp1250(item));
