@@ -33,19 +33,24 @@ DialogTemplate MakeFindDialog() {
 }
 
 DialogTemplate MakeReplaceDialog() {
-  return Dialog("32529", "Záměna", 230, 110,
-                {
-                    Panel(kIdFindPanel, {0, 0, 230, 110}),
-                    Label("Vyhledat:", {8, 10, 50, 8}),
-                    CharacterField(kIdSearchText, {60, 8, 150, 12}, kTextCapacity),
-                    Label("Zaměnit:", {8, 26, 50, 8}),
-                    CharacterField(kIdReplaceText, {60, 24, 150, 12}, kTextCapacity),
-                    CheckBox(kIdCaseSensitive, "Rozlišovat velká a malá", {60, 42, 140, 10}),
-                    CheckBox(kIdReplaceAll, "Všechny výskyty", {60, 54, 140, 10}),
-                    CheckBox(kIdPromptOnReplace, "Dotazovat se na záměnu", {60, 66, 140, 10}),
-                    PushButton(kIdOk, "&OK", {60, 88, 50, 14}),
-                    PushButton(kIdCancel, "&Zrušit", {130, 88, 50, 14}),
-                });
+  DialogTemplate dialog =
+      Dialog("32529", "Záměna", 230, 110,
+             {
+                 Panel(kIdFindPanel, {0, 0, 230, 110}),
+                 Label("Vyhledat:", {8, 10, 50, 8}),
+                 CharacterField(kIdSearchText, {60, 8, 150, 12}, kTextCapacity),
+                 Label("Zaměnit:", {8, 26, 50, 8}),
+                 CharacterField(kIdReplaceText, {60, 24, 150, 12}, kTextCapacity),
+                 CheckBox(kIdCaseSensitive, "Rozlišovat velká a malá", {60, 42, 140, 10}),
+                 CheckBox(kIdReplaceAll, "Všechny výskyty", {60, 54, 140, 10}),
+                 CheckBox(kIdPromptOnReplace, "Dotazovat se na záměnu", {60, 66, 140, 10}),
+                 PushButton(kIdOk, "&OK", {60, 88, 50, 14}),
+                 PushButton(kIdCancel, "&Zrušit", {130, 88, 50, 14}),
+             });
+  // The record keeps the case switch right after the search text.
+  dialog.record = {kIdSearchText, kIdCaseSensitive, kIdReplaceText, kIdReplaceAll,
+                   kIdPromptOnReplace};
+  return dialog;
 }
 
 DialogTemplate MakeGoToLineDialog() {
