@@ -35,6 +35,7 @@ MainWindow::MainWindow(Platform& platform, FrameView& frame, std::string config_
   BuildMainCommands();
   BuildDocumentCommands();
   RegisterHubCommands();
+  BuildLinkCommands();
   if (!recovery_directory.empty()) recovery_.emplace(platform_.Files(), recovery_directory);
 }
 

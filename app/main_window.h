@@ -17,6 +17,7 @@
 #include "authoring/command_hub.h"
 #include "authoring/hub_host.h"
 #include "dialogs/color_picker.h"
+#include "dialogs/image_name_button.h"
 #include "dialogs/search_dialogs.h"
 #include "dialogs/search_record.h"
 #include "editor/czech_keyboard.h"
@@ -34,6 +35,7 @@
 #include "furniture/toolbar.h"
 #include "furniture/window_bar.h"
 #include "resources/command_registry.h"
+#include "tools/image_header.h"
 
 namespace vix {
 
@@ -187,6 +189,11 @@ class MainWindow : public HubHost, public DocumentTableHost {
   // 504 and 559: the page skeletons in the active document.
   void BasicStructure();
   void FramesetStructure();
+  // The link, picture, map and font commands (509, 510, 530, 541).
+  void BuildLinkCommands();
+  // ChooseImageUrl for pictures in `doc` as a picture button's chooser; the
+  // chosen picture's size becomes the one the picture dialog offers.
+  ImageUrlChooser PictureChooser(DocumentWindow& doc);
   void ToggleKeyboard(StatusNotice (*toggle)(bool&), bool& switch_on);
   void LoadConfiguration();
   void SaveConfiguration();
@@ -234,6 +241,8 @@ class MainWindow : public HubHost, public DocumentTableHost {
   WindowBar window_bar_;
   MenuHints menu_hints_;
   CaptionWidth caption_width_;
+  // The size of the picture last chosen through a picture button.
+  LastImageSize last_picture_size_;
   HandlerTable main_commands_;
   std::unordered_map<CommandId, std::function<void(TextView&)>> document_commands_;
 

@@ -1,8 +1,6 @@
 #include "app/main_window.h"
 #include "authoring/document_skeletons.h"
-#include "dialogs/image_url.h"
 #include "dialogs/structure_dialog.h"
-#include "editor/codepage.h"
 #include "platform/command_ids.h"
 
 namespace vix {
@@ -15,12 +13,7 @@ namespace vix {
 void MainWindow::BasicStructure() {
   DocumentWindow* doc = documents_.ActiveWindow();
   if (!doc) return;
-  const ImageUrlBase base = {[doc] { return doc->FileName(); },
-                             [this, doc] { files_.SaveAs(*doc); }};
-  const ImageUrlChooser choose_picture = [this, &base] {
-    return Utf8ToCp1250WithReferences(ChooseImageUrl(platform_, base, config_.last_image_path));
-  };
-  if (!EditStructure(platform_, config_.structure, choose_picture, color_picker_)) return;
+  if (!EditStructure(platform_, config_.structure, PictureChooser(*doc), color_picker_)) return;
   InsertSkeleton(*doc, BasicStructurePieces(config_.structure, doc->Encoding().text));
 }
 

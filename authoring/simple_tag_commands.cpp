@@ -17,10 +17,14 @@ namespace {
 struct Notice {
   const char* caption;
   const char* text;
+  MessageIcon icon = MessageIcon::None;
 };
 
 const Notice kMetaReloadNotice = {"Meta instrukce",
                                   "Na pozici kurzoru zapište URL, na které se má přejít."};
+const Notice kHitCounterNotice = {"Počítadlo",
+                                  "Na pozici kurzoru vložte kompletní URL Vašeho dokumentu",
+                                  MessageIcon::Information};
 
 // One command: up to two insertions, the second at the caret the first left;
 // then, optionally, a step past the ">" and a notice.
@@ -131,6 +135,15 @@ const SimpleTagCommand kSimpleTags[] = {
      {Lit("<META http-equiv=\"REFRESH\" content=\"10; URL=\">", 2)},
      false,
      &kMetaReloadNotice},
+    // The counter service's script draws the picture; the user completes the
+    // link to the page counted. "Počítadlo" in cp1250: c with caron is byte
+    // 0xE8, i with acute 0xED.
+    {cmd::kHitCounter,
+     {Lit("<IMG SRC=\"http://counter.example.com/cgi-bin/nph-count?width=5&link=\" \r\n     "
+          "height=20 width=80 alt=\"Po\xE8\xEDtadlo\">",
+          44)},
+     false,
+     &kHitCounterNotice},
 
     // Special characters.
     {cmd::kEntityLt, {Lit("&lt;")}},
@@ -165,7 +178,7 @@ void PerformSimpleTag(CommandHub& hub, CommandId id) {
   if (!PerformSteps(doc, command.steps)) return;
   if (command.step_right) StepCaretRight(doc);
   if (command.notice)
-    hub.host().platform().ShowMessage(MessageIcon::None, MessageButtons::Ok,
+    hub.host().platform().ShowMessage(command.notice->icon, MessageButtons::Ok,
                                       command.notice->caption, command.notice->text);
 }
 

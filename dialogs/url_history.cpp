@@ -28,6 +28,8 @@ std::array<std::string, kUrlHistorySize> UrlHistory::StartEntries() {
 }
 
 void UrlHistory::RememberUrl(std::string_view url) {
+  // The history keeps what its configuration field can hold.
+  url = url.substr(0, kUrlField - 1);
   auto last_searched = entries.end() - 1;
   auto found = std::find_if(entries.begin(), last_searched,
                             [&](const std::string& e) { return SameUrl(e, url); });

@@ -17,6 +17,7 @@ struct UrlHistory {
   // Puts `url` at the front. An address already among the first 29 entries
   // (compared without regard to case) moves there; a new one pushes out the
   // last entry. An address that is already first stays as it is written.
+  // An address longer than 100 characters is kept cut to 100.
   void RememberUrl(std::string_view url);
 
   bool operator==(const UrlHistory&) const = default;

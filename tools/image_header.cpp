@@ -250,13 +250,17 @@ ImageInfo ReadImageInfo(ImageFormat format, ImageBytes& bytes, std::uint64_t fil
   return info;
 }
 
-ImageInfo ReadImageInfo(Platform& platform, std::string_view name) {
+ImageInfo ReadImageInfoSilently(Platform& platform, std::string_view name) {
   const std::string path = PicturePath(name);
   const FileInfo file = platform.Files().Stat(path);
   if (file.kind != FileKind::Regular) return {};
   const std::unique_ptr<ImageBytes> bytes = OpenImageFile(path);
   if (!bytes) return {};
-  ImageInfo info = ReadImageInfo(ImageFormatOfName(name), *bytes, file.size);
+  return ReadImageInfo(ImageFormatOfName(name), *bytes, file.size);
+}
+
+ImageInfo ReadImageInfo(Platform& platform, std::string_view name) {
+  ImageInfo info = ReadImageInfoSilently(platform, name);
   if (info.decode_error)
     platform.ShowMessage(MessageIcon::Exclamation, MessageButtons::Ok, "Obrázek",
                          "Chyba při dekódování souboru");

@@ -42,6 +42,9 @@ ImageInfo ReadImageInfo(ImageFormat format, ImageBytes& bytes, std::uint64_t fil
 // values at once), through `platform`'s files; a GIF block that cannot be
 // decoded shows the "Obrázek" message.
 ImageInfo ReadImageInfo(Platform& platform, std::string_view name);
+// The same without the message: for a picture the image open dialog has
+// examined (and complained about) already.
+ImageInfo ReadImageInfoSilently(Platform& platform, std::string_view name);
 
 // The line under the lists of the image open dialog:
 // "Rozměry: 120 x 60 x 16 barev  (5 kB);   3 obrázky", or

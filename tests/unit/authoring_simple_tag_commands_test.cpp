@@ -118,6 +118,11 @@ const Case kCases[] = {
      "<INPUT TYPE=\"button\" VALUE=\"Zp\xECt\" onClick=\"history.back()\">|abc"},
     {721, "<META http-equiv=\"REFRESH\" content=\"10; URL=|\">",
      "<META http-equiv=\"REFRESH\" content=\"10; URL=|\">abc"},
+    {634,
+     "<IMG SRC=\"http://counter.example.com/cgi-bin/nph-count?width=5&link=|\" \r\n     "
+     "height=20 width=80 alt=\"Po\xE8\xEDtadlo\">",
+     "<IMG SRC=\"http://counter.example.com/cgi-bin/nph-count?width=5&link=|\" \r\n     "
+     "height=20 width=80 alt=\"Po\xE8\xEDtadlo\">abc"},
 
     {551, "&lt;|", "&lt;|abc"},
     {552, "&gt;|", "&gt;|abc"},
@@ -157,16 +162,30 @@ TEST(SimpleTagCommandsTest, InsertTheirTextAndPlaceTheCaret) {
   }
 }
 
-TEST(SimpleTagCommandsTest, MetaReloadTellsWhatToType) {
-  test::FakeHubHost host;
-  CommandHub hub(host);
-  hub.Dispatch(721);
-  ASSERT_EQ(host.platform_.messages.size(), 1u);
-  const auto& m = host.platform_.messages[0];
-  EXPECT_EQ(m.icon, MessageIcon::None);
-  EXPECT_EQ(m.buttons, MessageButtons::Ok);
-  EXPECT_EQ(m.caption, "Meta instrukce");
-  EXPECT_EQ(m.text, "Na pozici kurzoru zapište URL, na které se má přejít.");
+// The commands that tell the user what to type at the caret.
+TEST(SimpleTagCommandsTest, NoticesTellWhatToType) {
+  const struct {
+    CommandId id;
+    MessageIcon icon;
+    const char* caption;
+    const char* text;
+  } notices[] = {
+      {721, MessageIcon::None, "Meta instrukce",
+       "Na pozici kurzoru zapište URL, na které se má přejít."},
+      {634, MessageIcon::Information, "Počítadlo",
+       "Na pozici kurzoru vložte kompletní URL Vašeho dokumentu"},
+  };
+  for (const auto& n : notices) {
+    test::FakeHubHost host;
+    CommandHub hub(host);
+    hub.Dispatch(n.id);
+    ASSERT_EQ(host.platform_.messages.size(), 1u) << n.id;
+    const auto& m = host.platform_.messages[0];
+    EXPECT_EQ(m.icon, n.icon) << n.id;
+    EXPECT_EQ(m.buttons, MessageButtons::Ok) << n.id;
+    EXPECT_EQ(m.caption, n.caption) << n.id;
+    EXPECT_EQ(m.text, n.text) << n.id;
+  }
 }
 
 }  // namespace
