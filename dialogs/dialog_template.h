@@ -4,6 +4,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/platform_types.h"
@@ -88,8 +89,16 @@ class DialogValues {
 
   const std::map<ControlId, ControlValue>& All() const { return values_; }
 
+  // A rule that wants the user to go on in a field asks for the focus; the
+  // desktop dialog moves it there after the rule ran.
+  void RequestFocus(ControlId id) { focus_request_ = id; }
+  std::optional<ControlId> TakeFocusRequest() {
+    return std::exchange(focus_request_, std::nullopt);
+  }
+
  private:
   std::map<ControlId, ControlValue> values_;
+  std::optional<ControlId> focus_request_;
 };
 
 // A dialog = template + rules. The platform renders the template, applies

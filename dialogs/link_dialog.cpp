@@ -30,6 +30,7 @@ const DialogTemplate& LinkDialog() {
     d.on_click = [](DialogValues& values, ControlId id, Platform&) {
       if (id == kTargetTop) values.SetText(kTarget, "_top");
       if (id == kClearTarget) values.SetText(kTarget, "");
+      if (id == kTargetTop || id == kClearTarget) values.RequestFocus(kTarget);
     };
     return d;
   }();

@@ -71,12 +71,14 @@ DialogTemplate StructureDialog(const ImageUrlChooser& choose_picture, ColorPicke
   d.controls = Controls();
   // The picture's change needs no answer here, so there is no change rule.
   d.on_click = [choose_picture, &picker](DialogValues& values, ControlId id, Platform& platform) {
-    if (id == kStandard)
+    if (id == kStandard) {
       values = StructureToValues(StructureParams{});
-    else if (id == kPicture)
+      values.RequestFocus(kTitle);
+    } else if (id == kPicture) {
       PickImageName(values[id], choose_picture);
-    else if (IsColorButton(id))
+    } else if (IsColorButton(id)) {
       PickButtonColor(values[id], platform, picker);
+    }
   };
   return d;
 }

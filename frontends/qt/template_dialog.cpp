@@ -424,6 +424,11 @@ void TemplateDialog::Changed(ControlId id) {
 void TemplateDialog::Clicked(ControlId id) {
   if (dialog_.on_click) dialog_.on_click(values_, id, platform_);
   Refresh();
+  const std::optional<ControlId> focus = values_.TakeFocusRequest();
+  if (QWidget* widget = focus ? WidgetOf(*focus) : nullptr) {
+    widget->setFocus(Qt::OtherFocusReason);
+    if (auto* edit = qobject_cast<QLineEdit*>(widget)) edit->selectAll();
+  }
 }
 
 QWidget* TemplateDialog::WidgetOf(ControlId id) const {

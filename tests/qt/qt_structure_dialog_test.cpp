@@ -45,18 +45,21 @@ TEST(StructureDialogQt, PictureClickAndStandardWorkInTheDesktopDialog) {
     EXPECT_TRUE(dialog.rect().contains(child->geometry())) << child->objectName().toStdString();
 
   std::string picture_after_click, title_after_standard;
+  QWidget* focus_after_standard = nullptr;
   QTimer::singleShot(0, &dialog, [&] {
     PressLeft(dialog.findChild<ImageNameField*>(QString::number(kPicture)));
     picture_after_click = values.Text(kPicture);
     dialog.findChild<QAbstractButton*>(QString::number(kStandard))->click();
     title_after_standard =
         dialog.findChild<QLineEdit*>(QString::number(kTitle))->text().toStdString();
+    focus_after_standard = dialog.focusWidget();
     dialog.findChild<QAbstractButton*>(QString::number(kIdOk))->click();
   });
   EXPECT_TRUE(dialog.Run());
   EXPECT_EQ(chosen, 1);
   EXPECT_EQ(picture_after_click, "obrazky/velke/pozadi-stranky.gif");
   EXPECT_EQ(title_after_standard, "");
+  EXPECT_EQ(focus_after_standard, dialog.findChild<QLineEdit*>(QString::number(kTitle)));
   EXPECT_EQ(StructureFromValues(values), StructureParams{});
 }
 
