@@ -15,17 +15,20 @@ constexpr std::uint8_t kSkeletonBackOff = 7;
 constexpr const char* kBulletTypes[] = {"", "type=circle", "type=square"};
 constexpr const char* kNumberingTypes[] = {"", "type=A", "type=a", "type=I", "type=i"};
 
+// Deeper than any line: the next indented line is no continuation.
+constexpr int kNoIndentation = 999;
+
 // Where a definition list stands after the lines so far.
 struct DefinitionListState {
   bool term_seen = false;
   bool definition_open = false;
-  int previous_indentation = 999;  // deeper than any line: no continuation yet
+  int previous_indentation = kNoIndentation;
 };
 
 std::string_view DefinitionPrefix(DefinitionListState& state, DocTextView line) {
   if (IsBlankLine(line)) {
     state.definition_open = false;
-    state.previous_indentation = 999;
+    state.previous_indentation = kNoIndentation;
     return "<P>";
   }
   const int indentation = Indentation(line);

@@ -120,6 +120,15 @@ TEST(ListCommandsTest, SelectedLinesGoToTheClipboardAsTheyWere) {
   EXPECT_EQ(run.host.platform_.clipboard, "Coffee\r\nTea\r\n");
 }
 
+// The clipboard says what went wrong; the list is built all the same.
+TEST(ListCommandsTest, AClipboardFailureStillBuildsTheList) {
+  ListRun run("|a\r\n|");
+  run.host.platform_.clipboard_fails = true;
+  run.hub.Dispatch(512);
+  EXPECT_EQ(run.host.platform_.messages.size(), 1u);
+  EXPECT_EQ(test::MarkedCaret(run.host.doc), "<UL>\r\n <LI>a\r\n</UL>\r\n|");
+}
+
 TEST(ListCommandsTest, CancelLeavesTextAndSelectionButIsTheLastCommand) {
   for (CommandId id : {512, 513}) {
     ListRun run("x|a\r\n|y");
