@@ -48,12 +48,10 @@ const DialogTemplate& FormInputDialog() {
 }
 
 // The numeric fields open empty whatever the record holds, as every
-// optional numeric field does.
+// optional numeric field does, so they are not filled in.
 DialogValues FormInputToValues(const FormInputParams& params) {
   DialogValues values;
   values.SetText(kName, params.name);
-  values.SetText(kWidth, "");
-  values.SetText(kMaxLength, "");
   values.SetText(kValue, params.value);
   values.SetText(kHelp, params.help);
   EnableOk(values);

@@ -99,11 +99,10 @@ BulletListParams BulletListFromValues(const DialogValues& values) {
 }
 
 // The start field opens empty whatever the record holds, as every optional
-// numeric field does.
+// numeric field does, so it is not filled in.
 DialogValues NumberedListToValues(const NumberedListParams& params) {
   DialogValues values;
   SetChoice(values, static_cast<std::size_t>(params.numbering), std::size(kNumberingLabels));
-  values.SetText(kStart, "");
   return values;
 }
 
