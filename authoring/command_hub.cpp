@@ -3,8 +3,10 @@
 #include <algorithm>
 
 #include "authoring/composed_commands.h"
+#include "authoring/form_commands.h"
 #include "authoring/header_commands.h"
 #include "authoring/hub_host.h"
+#include "authoring/list_commands.h"
 #include "authoring/simple_tag_commands.h"
 #include "editor/document_window.h"
 #include "platform/command_ids.h"
@@ -26,6 +28,8 @@ CommandHub::CommandHub(HubHost& host) : host_(host) {
   Register(SimpleTagCommands());
   Register(HeaderCommands());
   Register(ComposedCommands());
+  Register(ListCommands());
+  Register(FormCommands());
 }
 
 void CommandHub::Register(std::span<const HubCommand> commands) {

@@ -19,7 +19,7 @@ constexpr CommandId kRepeatCommand = cmd::kRepeat;
 class CommandHub {
  public:
   // Registers the hub's own tables (simple tags, header keys, comment,
-  // alignment); the main window registers its commands that must pass
+  // alignment, lists, form fields); the main window registers its commands that must pass
   // through the hub (save, find, help, the frame's window commands).
   explicit CommandHub(HubHost& host);
 
