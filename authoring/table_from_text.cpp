@@ -29,6 +29,8 @@ class TableBuilder {
   TableText Build() {
     copied_ = start_;
     column_ = start_ - LineStart(start_);
+    // Every line gains its row and cell tags: room for all at once.
+    out_.reserve(2 * (end_ - start_) + 64);
     Emit(TableTag(params_));
     if (start_ >= end_) {
       Emit(kEmptyTable);
@@ -155,14 +157,20 @@ class TableBuilder {
     copied_ = pos;
   }
 
-  void Emit(std::string_view ascii) { Append(DocText(ascii.begin(), ascii.end())); }
+  void Emit(std::string_view ascii) {
+    for (const char c : ascii) out_.push_back(static_cast<unsigned char>(c));
+    FollowColumn(ascii.size(), ascii.rfind('\n'));
+  }
+
+  void Append(DocTextView piece) {
+    out_.append(piece);
+    FollowColumn(piece.size(), piece.rfind(U'\n'));
+  }
 
   // Keeps `column_`, the length of the table's last line, counting what the
   // document holds before the selection on that line.
-  void Append(DocTextView piece) {
-    out_.append(piece);
-    const std::size_t lf = piece.rfind(U'\n');
-    column_ = lf == DocTextView::npos ? column_ + piece.size() : piece.size() - lf - 1;
+  void FollowColumn(std::size_t added, std::size_t last_lf) {
+    column_ = last_lf == std::string_view::npos ? column_ + added : added - last_lf - 1;
   }
 
   DocTextView text_;

@@ -26,7 +26,7 @@ struct Page {
 
 Page MakePage() {
   std::string lines;
-  for (int i = 0; i < kLines; ++i) lines += "Jan  " + std::to_string(1000 + i) + "\tPraha\r\n";
+  for (int i = 0; i < kLines; ++i) lines += "Eva  " + std::to_string(1000 + i) + "\tA\r\n";
   const DocText chars(lines.begin(), lines.end());
   const std::size_t added =
       BuildTableFromText(chars, 0, chars.size(), {}).text.size() - chars.size();
