@@ -45,7 +45,7 @@ void MainWindow::BuildMainCommands() {
       {cmd::kBasicStructure, [this] { BasicStructure(); }},
       {cmd::kFramesetStructure, [this] { FramesetStructure(); }},
       {cmd::kTable,
-       [this] { TableFromText(documents_.ActiveWindow(), platform_, config_.custom_colors); }},
+       [this] { TableFromText(documents_.ActiveWindow(), platform_, color_picker_); }},
       {cmd::kExportText, [this] { ExportToText(documents_.ActiveWindow(), platform_, status_); }},
       {cmd::kGoToLine, [this] { GoToLineCommand(ActiveView(), go_to_line_); }},
       {cmd::kZYSwap, [this] { ToggleKeyboard(&ToggleZYSwap, config_.keyboard.zy_swap); }},
@@ -130,7 +130,7 @@ void MainWindow::RegisterHubCommands() {
       {cmd::kTableByParameters, cmd::kTableByParameters,
        [this](CommandHub&, CommandId) {
          GenerateTable(documents_.ActiveWindow(), platform_, generated_table_,
-                       config_.custom_colors);
+                       color_picker_);
        }},
       {cmd::kArrangeIcons, cmd::kExit,
        [this](CommandHub&, CommandId id) { frame_.FrameCommand(id); }, HubMemory::kPassedOn},

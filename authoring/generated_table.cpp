@@ -55,7 +55,7 @@ struct Generator {
   TableWriter& out;
   Platform& platform;
   GeneratedTableRecords& records;
-  CustomColors& custom_colors;
+  ColorPicker& picker;
 
   const TableSetup& setup() const { return records.setup; }
 
@@ -64,7 +64,7 @@ struct Generator {
   bool AskRow(int row) {
     if (!out.Write()) return false;
     const std::string caption = kRowCaption + std::to_string(row);
-    if (!EditRowOrColumn(platform, caption, records.row, custom_colors)) return false;
+    if (!EditRowOrColumn(platform, caption, records.row, picker)) return false;
     out.Add(CellAttributeText(records.row) + CellBackgroundText(records.row));
     return true;
   }
@@ -72,7 +72,7 @@ struct Generator {
   bool AskCell() {
     if (!out.Write()) return false;
     records.cell.text.clear();
-    if (!EditCell(platform, records.cell, custom_colors)) return false;
+    if (!EditCell(platform, records.cell, picker)) return false;
     out.Add(CellAttributeText(records.cell.cell) + CellBackgroundText(records.cell.cell));
     return true;
   }
@@ -108,11 +108,11 @@ struct Generator {
 }  // namespace
 
 void GenerateTable(DocumentWindow* doc, Platform& platform, GeneratedTableRecords& records,
-                   CustomColors& custom_colors) {
+                   ColorPicker& picker) {
   if (!doc) return;
   if (!EditTableSetup(platform, records.setup)) return;
   TableWriter out(*doc, records.setup.more_parameters ? kWideTable : kPlainTable);
-  Generator{out, platform, records, custom_colors}.Run();
+  Generator{out, platform, records, picker}.Run();
 }
 
 }  // namespace vix

@@ -1,6 +1,6 @@
 #pragma once
 #include "dialogs/cell_params.h"
-#include "dialogs/custom_colors.h"
+#include "dialogs/color_picker.h"
 #include "dialogs/table_params.h"
 
 namespace vix {
@@ -27,6 +27,6 @@ struct GeneratedTableRecords {
 // in the document before each question; a Cancel, or a part that no longer
 // fits (a beep), ends the table where it stands.
 void GenerateTable(DocumentWindow* doc, Platform& platform, GeneratedTableRecords& records,
-                   CustomColors& custom_colors);
+                   ColorPicker& picker);
 
 }  // namespace vix

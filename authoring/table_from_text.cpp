@@ -202,12 +202,12 @@ TableText BuildTableFromText(DocTextView text, std::size_t start, std::size_t en
   return TableBuilder(text, start, end, params).Build();
 }
 
-void TableFromText(DocumentWindow* doc, Platform& platform, CustomColors& custom_colors) {
+void TableFromText(DocumentWindow* doc, Platform& platform, ColorPicker& picker) {
   if (!doc) return;
   const std::uint16_t s = doc->SelStart(), e = doc->SelEnd();
   TableFromTextParams params;
   const TableSource source = s == e ? TableSource::kNoSelection : TableSource::kSelection;
-  if (!EditTableFromText(platform, params, source, custom_colors)) return;
+  if (!EditTableFromText(platform, params, source, picker)) return;
   const TableText table = BuildTableFromText(doc->Characters(), s, e, params);
   if (doc->GetTextLength() - (e - s) + table.text.size() > kMaxTextLength) {
     platform.Beep();

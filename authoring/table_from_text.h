@@ -1,7 +1,7 @@
 #pragma once
 #include <cstddef>
 
-#include "dialogs/custom_colors.h"
+#include "dialogs/color_picker.h"
 #include "dialogs/table_params.h"
 #include "editor/document_window.h"
 
@@ -37,6 +37,6 @@ TableText BuildTableFromText(DocTextView text, std::size_t start, std::size_t en
 // 516: asks for the table's attributes, copies the selection to the
 // clipboard and replaces it by its table, as one edit. A table that would
 // not fit the document is refused with a beep and changes nothing.
-void TableFromText(DocumentWindow* doc, Platform& platform, CustomColors& custom_colors);
+void TableFromText(DocumentWindow* doc, Platform& platform, ColorPicker& picker);
 
 }  // namespace vix

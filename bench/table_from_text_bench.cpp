@@ -46,7 +46,8 @@ void BM_TableFromTwoThousandLines(benchmark::State& state) {
   const Page page = MakePage();
   test::FakePlatform platform;
   platform.dialog_answer = [](const DialogTemplate&, DialogValues&) { return true; };
-  CustomColors colors = DefaultCustomColors();
+  CustomColors custom = DefaultCustomColors();
+  ColorPicker colors{custom};
   DocumentWindow doc(platform, "");
   EditCounter counter;
   doc.SetObserver(&counter);

@@ -5,6 +5,7 @@
 
 #include "dialogs/color_button.h"
 #include "platform/platform.h"
+#include "tools/color_text.h"
 
 namespace vix {
 namespace {
@@ -43,16 +44,10 @@ void AddRadios(std::vector<ControlTemplate>& controls, const std::array<Choice, 
                                    group));
 }
 
-ControlTemplate SunkenFrame(ControlId id, Box box) {
-  ControlTemplate panel = Panel(id, box);
-  panel.sunken = true;
-  return panel;
-}
-
 // The alignment and wrapping part both dialogs share (controls 101-108).
 std::vector<ControlTemplate> AlignmentControls() {
   std::vector<ControlTemplate> controls = {
-      SunkenFrame(997, {6, 6, 168, 76}),
+      SunkenPanel(997, {6, 6, 168, 76}),
       Label(" Zarovnání horiz.", {12, 10, 70, 8}),
       Label(" Zarovnání vert.", {94, 10, 70, 8}),
   };
@@ -67,9 +62,9 @@ void AddButtons(std::vector<ControlTemplate>& controls, int y) {
   controls.push_back(PushButton(kIdCancel, "Zrušit", {100, y, 50, 14}));
 }
 
-DialogTemplate WithColorRule(DialogTemplate d, ControlId color, CustomColors& custom_colors) {
-  d.on_click = [color, &custom_colors](DialogValues& values, ControlId id, Platform& platform) {
-    if (id == color) PickButtonColor(values[id], platform, custom_colors);
+DialogTemplate WithColorRule(DialogTemplate d, ControlId color, ColorPicker& picker) {
+  d.on_click = [color, &picker](DialogValues& values, ControlId id, Platform& platform) {
+    if (id == color) PickButtonColor(values[id], platform, picker);
   };
   return d;
 }
@@ -109,7 +104,7 @@ CellParams TakeAlignment(const DialogValues& values, ControlId color) {
 
 }  // namespace
 
-DialogTemplate RowOrColumnDialog(std::string caption, CustomColors& custom_colors) {
+DialogTemplate RowOrColumnDialog(std::string caption, ColorPicker& picker) {
   DialogTemplate d;
   d.name = "tredit";
   d.caption = std::move(caption);
@@ -123,7 +118,7 @@ DialogTemplate RowOrColumnDialog(std::string caption, CustomColors& custom_color
                                           Panel(999, {6, 112, 168, 22}),
                                       });
   AddButtons(d.controls, 116);
-  return WithColorRule(std::move(d), kRowColor, custom_colors);
+  return WithColorRule(std::move(d), kRowColor, picker);
 }
 
 DialogValues RowOrColumnToValues(const CellParams& params) {
@@ -137,15 +132,14 @@ CellParams RowOrColumnFromValues(const DialogValues& values) {
 }
 
 bool EditRowOrColumn(Platform& platform, std::string caption, CellParams& params,
-                     CustomColors& custom_colors) {
+                     ColorPicker& picker) {
   DialogValues values = RowOrColumnToValues(params);
-  if (!platform.RunDialog(RowOrColumnDialog(std::move(caption), custom_colors), values))
-    return false;
+  if (!platform.RunDialog(RowOrColumnDialog(std::move(caption), picker), values)) return false;
   params = RowOrColumnFromValues(values);
   return true;
 }
 
-DialogTemplate CellDialog(CustomColors& custom_colors) {
+DialogTemplate CellDialog(ColorPicker& picker) {
   DialogTemplate d;
   d.name = "tdedit";
   d.caption = "Definice buňky";
@@ -162,7 +156,7 @@ DialogTemplate CellDialog(CustomColors& custom_colors) {
                         Panel(999, {6, 130, 168, 22}),
                     });
   AddButtons(d.controls, 134);
-  return WithColorRule(std::move(d), kCellColor, custom_colors);
+  return WithColorRule(std::move(d), kCellColor, picker);
 }
 
 DialogValues CellToValues(const CellTextParams& params) {
@@ -176,9 +170,9 @@ CellTextParams CellFromValues(const DialogValues& values) {
   return {TakeAlignment(values, kCellColor), values.Text(kCellText)};
 }
 
-bool EditCell(Platform& platform, CellTextParams& params, CustomColors& custom_colors) {
+bool EditCell(Platform& platform, CellTextParams& params, ColorPicker& picker) {
   DialogValues values = CellToValues(params);
-  if (!platform.RunDialog(CellDialog(custom_colors), values)) return false;
+  if (!platform.RunDialog(CellDialog(picker), values)) return false;
   params = CellFromValues(values);
   return true;
 }

@@ -4,6 +4,7 @@
 
 #include "dialogs/color_button.h"
 #include "platform/platform.h"
+#include "tools/color_text.h"
 
 namespace vix {
 namespace {
@@ -44,18 +45,13 @@ constexpr int kSwitchTop = 90, kSwitchStep = 13;
 
 int RowY(std::size_t i, int top, int step) { return top + step * static_cast<int>(i); }
 
-ControlTemplate OptionalNumber(const NumberRow& row, Box box) {
-  ControlTemplate field = NumberField(row.id, box, 4, row.min, row.max);
-  field.kind = ControlKind::OptionalNumber;
-  return field;
-}
-
 std::vector<ControlTemplate> Controls() {
   std::vector<ControlTemplate> controls = {Panel(997, {6, 6, 180, 78})};
   for (std::size_t i = 0; i < kNumbers.size(); ++i) {
     const int y = RowY(i, kRowTop, kRowStep);
     controls.push_back(Label(kNumbers[i].label, {14, y + 2, 90, 8}));
-    controls.push_back(OptionalNumber(kNumbers[i], {110, y, 24, 12}));
+    controls.push_back(
+        OptionalNumberField(kNumbers[i].id, {110, y, 24, 12}, 4, kNumbers[i].min, kNumbers[i].max));
   }
   controls.push_back(CheckBox(kColorWanted, "Barva", {14, 72, 50, 10}));
   controls.push_back(Panel(998, {6, 86, 180, 58}));
@@ -76,7 +72,7 @@ void FollowColorSwitch(DialogValues& values) {
 
 }  // namespace
 
-DialogTemplate TableFromTextDialog(CustomColors& custom_colors) {
+DialogTemplate TableFromTextDialog(ColorPicker& picker) {
   DialogTemplate d;
   d.name = "TablePar";
   d.caption = "Parametry pro vkládání tabulky";
@@ -84,8 +80,8 @@ DialogTemplate TableFromTextDialog(CustomColors& custom_colors) {
   d.height = 150;
   d.controls = Controls();
   d.on_change = [](DialogValues& values, ControlId) { FollowColorSwitch(values); };
-  d.on_click = [&custom_colors](DialogValues& values, ControlId id, Platform& platform) {
-    if (id == kColor) PickButtonColor(values[id], platform, custom_colors);
+  d.on_click = [&picker](DialogValues& values, ControlId id, Platform& platform) {
+    if (id == kColor) PickButtonColor(values[id], platform, picker);
     FollowColorSwitch(values);
   };
   return d;
@@ -122,9 +118,9 @@ TableFromTextParams TableFromTextFromValues(const DialogValues& values) {
 }
 
 bool EditTableFromText(Platform& platform, TableFromTextParams& params, TableSource source,
-                       CustomColors& custom_colors) {
+                       ColorPicker& picker) {
   DialogValues values = TableFromTextToValues(params, source);
-  if (!platform.RunDialog(TableFromTextDialog(custom_colors), values)) return false;
+  if (!platform.RunDialog(TableFromTextDialog(picker), values)) return false;
   params = TableFromTextFromValues(values);
   return true;
 }

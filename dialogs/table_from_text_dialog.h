@@ -1,6 +1,6 @@
 #pragma once
-#include "dialogs/custom_colors.h"
 #include "dialogs/dialog_template.h"
+#include "dialogs/color_picker.h"
 #include "dialogs/table_params.h"
 
 namespace vix {
@@ -15,12 +15,12 @@ enum class TableSource { kNoSelection, kSelection };
 // "Barva" (110) with its ColorButton (142, black while not set), enabled
 // only while "Barva" is on; and the four switches of the conversion of
 // selected text (101-104), disabled without a selection.
-DialogTemplate TableFromTextDialog(CustomColors& custom_colors);
+DialogTemplate TableFromTextDialog(ColorPicker& picker);
 // The numeric fields open empty whatever the record holds.
 DialogValues TableFromTextToValues(const TableFromTextParams& params, TableSource source);
 TableFromTextParams TableFromTextFromValues(const DialogValues& values);
 // Runs "TablePar" on a copy of `params`; OK writes it back and returns true.
 bool EditTableFromText(Platform& platform, TableFromTextParams& params, TableSource source,
-                       CustomColors& custom_colors);
+                       ColorPicker& picker);
 
 }  // namespace vix

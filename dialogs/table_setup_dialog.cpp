@@ -32,10 +32,8 @@ DialogTemplate Build() {
   d.caption = "Definice parametrů tabulky";
   d.width = 190;
   d.height = 104;
-  ControlTemplate panel = Panel(997, {6, 6, 120, 92});
-  panel.sunken = true;
   d.controls = {
-      panel,
+      SunkenPanel(997, {6, 6, 120, 92}),
       Label("&Řádků:", {14, 14, 40, 8}),
       NumberField(kRows, {60, 12, 24, 12}, 4, kMinRows, kMaxRows),
       Label("&Sloupců:", {14, 28, 40, 8}),

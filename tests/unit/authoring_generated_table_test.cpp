@@ -48,7 +48,8 @@ struct Step {
 struct GeneratedTableTest : testing::Test {
   test::FakePlatform platform;
   DocumentWindow doc{platform, ""};
-  CustomColors colors = DefaultCustomColors();
+  CustomColors custom = DefaultCustomColors();
+  ColorPicker colors{custom};
   GeneratedTableRecords records;
   std::deque<Step> steps;
   std::vector<DialogValues> opened;

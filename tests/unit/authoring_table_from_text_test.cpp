@@ -143,7 +143,8 @@ struct EditCounter : DocumentObserver {
 struct TableCommandTest : testing::Test {
   test::FakePlatform platform;
   DocumentWindow doc{platform, ""};
-  CustomColors colors = DefaultCustomColors();
+  CustomColors custom = DefaultCustomColors();
+  ColorPicker colors{custom};
   EditCounter counter;
   std::vector<DialogValues> opened;
 

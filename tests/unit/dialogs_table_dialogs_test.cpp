@@ -11,7 +11,8 @@ constexpr ControlId kColorWanted = 110, kColor = 142;
 
 struct TableParDialogTest : testing::Test {
   test::FakePlatform platform;
-  CustomColors colors = DefaultCustomColors();
+  CustomColors custom = DefaultCustomColors();
+  ColorPicker colors{custom};
   DialogTemplate dialog = TableFromTextDialog(colors);
 };
 
@@ -94,7 +95,8 @@ TEST(CellDialogsTest, RecordsRoundTripThroughBothDialogs) {
 
 TEST(CellDialogsTest, TheCallerNamesTheRowDialogAndItsColourButtonPicks) {
   test::FakePlatform platform;
-  CustomColors colors = DefaultCustomColors();
+  CustomColors custom = DefaultCustomColors();
+  ColorPicker colors{custom};
   CellParams row;
   platform.colors.push_back(MakeRgb(255, 0, 0));
   platform.dialog_answer = [&](const DialogTemplate& d, DialogValues& v) {
