@@ -44,8 +44,7 @@ void MainWindow::BuildMainCommands() {
       {cmd::kCheckDocument, [this] { CheckDocument(); }},
       {cmd::kBasicStructure, [this] { BasicStructure(); }},
       {cmd::kFramesetStructure, [this] { FramesetStructure(); }},
-      {cmd::kTable,
-       [this] { TableFromText(documents_.ActiveWindow(), platform_, color_picker_); }},
+      {cmd::kTable, [this] { TableFromText(documents_.ActiveWindow(), platform_, color_picker_); }},
       {cmd::kExportText, [this] { ExportToText(documents_.ActiveWindow(), platform_, status_); }},
       {cmd::kGoToLine, [this] { GoToLineCommand(ActiveView(), go_to_line_); }},
       {cmd::kZYSwap, [this] { ToggleKeyboard(&ToggleZYSwap, config_.keyboard.zy_swap); }},
@@ -129,8 +128,7 @@ void MainWindow::RegisterHubCommands() {
       {cmd::kJavaScriptHelp, cmd::kJavaScriptHelp, help(kJavaScriptTopic)},
       {cmd::kTableByParameters, cmd::kTableByParameters,
        [this](CommandHub&, CommandId) {
-         GenerateTable(documents_.ActiveWindow(), platform_, generated_table_,
-                       color_picker_);
+         GenerateTable(documents_.ActiveWindow(), platform_, generated_table_, color_picker_);
        }},
       {cmd::kArrangeIcons, cmd::kExit,
        [this](CommandHub&, CommandId id) { frame_.FrameCommand(id); }, HubMemory::kPassedOn},
