@@ -2,8 +2,8 @@
 #include <string>
 
 #include "dialogs/cell_params.h"
-#include "dialogs/dialog_template.h"
 #include "dialogs/color_picker.h"
+#include "dialogs/dialog_template.h"
 
 namespace vix {
 

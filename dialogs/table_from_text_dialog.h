@@ -1,6 +1,6 @@
 #pragma once
-#include "dialogs/dialog_template.h"
 #include "dialogs/color_picker.h"
+#include "dialogs/dialog_template.h"
 #include "dialogs/table_params.h"
 
 namespace vix {
