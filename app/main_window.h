@@ -15,6 +15,7 @@
 #include "app/frame_view.h"
 #include "app/recent_files.h"
 #include "authoring/command_hub.h"
+#include "authoring/generated_table.h"
 #include "authoring/hub_host.h"
 #include "dialogs/color_picker.h"
 #include "dialogs/image_name_button.h"
@@ -213,6 +214,7 @@ class MainWindow : public HubHost, public DocumentTableHost {
   ColorPicker color_picker_{config_.custom_colors};
   SearchRecord search_;
   GoToLineRecord go_to_line_;
+  GeneratedTableRecords generated_table_;  // for the run, not stored
   CommandStates commands_;
   StatusLine status_;
   RecentFiles recent_;

@@ -6,6 +6,8 @@
 #include "app/main_window.h"
 #include "app/tag_deletion.h"
 #include "authoring/document_check.h"
+#include "authoring/generated_table.h"
+#include "authoring/table_from_text.h"
 #include "authoring/text_export.h"
 #include "dialogs/about_dialog.h"
 #include "dialogs/options_dialog.h"
@@ -42,6 +44,7 @@ void MainWindow::BuildMainCommands() {
       {cmd::kCheckDocument, [this] { CheckDocument(); }},
       {cmd::kBasicStructure, [this] { BasicStructure(); }},
       {cmd::kFramesetStructure, [this] { FramesetStructure(); }},
+      {cmd::kTable, [this] { TableFromText(documents_.ActiveWindow(), platform_, color_picker_); }},
       {cmd::kExportText, [this] { ExportToText(documents_.ActiveWindow(), platform_, status_); }},
       {cmd::kGoToLine, [this] { GoToLineCommand(ActiveView(), go_to_line_); }},
       {cmd::kZYSwap, [this] { ToggleKeyboard(&ToggleZYSwap, config_.keyboard.zy_swap); }},
@@ -123,6 +126,10 @@ void MainWindow::RegisterHubCommands() {
       {cmd::kHelpContents, cmd::kHelpContents, help(kContentsTopic)},
       {cmd::kHelpQuestions, cmd::kHelpQuestions, help(kQuestionsTopic)},
       {cmd::kJavaScriptHelp, cmd::kJavaScriptHelp, help(kJavaScriptTopic)},
+      {cmd::kTableByParameters, cmd::kTableByParameters,
+       [this](CommandHub&, CommandId) {
+         GenerateTable(documents_.ActiveWindow(), platform_, generated_table_, color_picker_);
+       }},
       {cmd::kArrangeIcons, cmd::kExit,
        [this](CommandHub&, CommandId id) { frame_.FrameCommand(id); }, HubMemory::kPassedOn},
   };
