@@ -35,9 +35,8 @@ void MainWindow::BuildLinkCommands() {
     InsertPicture(doc, platform_, source, kind);
   };
   main_commands_.emplace(cmd::kImage, [picture] { picture(PictureKind::kPicture); });
-  main_commands_.emplace(cmd::kFont, [this] {
-    InsertFont(documents_.ActiveWindow(), platform_, color_picker_);
-  });
+  main_commands_.emplace(
+      cmd::kFont, [this] { InsertFont(documents_.ActiveWindow(), platform_, color_picker_); });
   const HubCommand commands[] = {
       {cmd::kLink, cmd::kLink,
        [this](CommandHub&, CommandId) {

@@ -121,9 +121,7 @@ DialogValues ImageToValues(const ImageParams& params) {
   for (std::size_t i = 0; i < kAlignRows.size(); ++i)
     values.SetChecked(AlignId(i), kAlignRows[i].align == params.align);
   values.SetText(kAlt, params.alt);
-  ControlValue& name = values[kPicture];
-  name.text = params.picture;
-  name.defined = !name.text.empty();
+  SetImageName(values[kPicture], params.picture);
   return values;
 }
 

@@ -18,10 +18,14 @@ std::string ImageNameShown(const ControlValue& button) {
 bool PickImageName(ControlValue& button, const ImageUrlChooser& choose) {
   std::string url = choose();
   if (url.empty()) return false;
-  url.resize(std::min(url.size(), kImageNameLimit));
-  button.text = std::move(url);
-  button.defined = true;
+  SetImageName(button, std::move(url));
   return true;
+}
+
+void SetImageName(ControlValue& button, std::string name) {
+  name.resize(std::min(name.size(), kImageNameLimit));
+  button.text = std::move(name);
+  button.defined = !button.text.empty();
 }
 
 }  // namespace vix

@@ -24,4 +24,8 @@ using ImageUrlChooser = std::function<std::string()>;
 // clears the name (ClearByRightClick).
 bool PickImageName(ControlValue& button, const ImageUrlChooser& choose);
 
+// Puts a record's picture name into its button, cut to kImageNameLimit; an
+// empty name leaves the button without a picture.
+void SetImageName(ControlValue& button, std::string name);
+
 }  // namespace vix

@@ -93,9 +93,7 @@ DialogValues StructureToValues(const StructureParams& params) {
     button.defined = !params.color_texts[i].empty();
     button.color = button.defined ? params.colors[i] : button.default_color;
   }
-  ControlValue& picture = values[kPicture];
-  picture.text = params.background_picture;
-  picture.defined = !picture.text.empty();
+  SetImageName(values[kPicture], params.background_picture);
   return values;
 }
 

@@ -299,6 +299,8 @@ constexpr CommandInfo kCommands[] = {
 // enabled state and reach default processing, which does nothing. A feature
 // that builds one removes it from this list and adds its handler at the
 // level its row names.
+// One id a line, so that commands built side by side leave the list without conflicts.
+// clang-format off
 constexpr CommandId kPending[] = {
     cmd::kTagHelp,
     cmd::kBrowserPath,
@@ -342,6 +344,7 @@ constexpr CommandId kPending[] = {
     cmd::kScriptButtonLink,
     cmd::kScriptGreeting,
 };
+// clang-format on
 
 static_assert(StrictlyIncreasing(kCommands, &CommandInfo::id));
 static_assert(StrictlyIncreasing(kPending));

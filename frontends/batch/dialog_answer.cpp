@@ -75,14 +75,13 @@ bool SetColorButton(const ControlTemplate&, ControlValue& v, const DialogSetting
   return true;
 }
 
-bool SetImageName(const ControlTemplate&, ControlValue& v, const DialogSetting& s) {
+bool SetPictureName(const ControlTemplate&, ControlValue& v, const DialogSetting& s) {
   if (s.kind == SettingKind::Text)
-    v.text = s.text.substr(0, kImageNameLimit);
+    SetImageName(v, s.text);
   else if (s.kind == SettingKind::RightClick)
     ClearByRightClick(v);
   else
     return false;
-  v.defined = !v.text.empty();
   return true;
 }
 
@@ -106,7 +105,7 @@ constexpr auto kKinds = std::to_array<KindRow>({
     {ControlKind::Button, "button", nullptr},
     {ControlKind::Frame, "frame", nullptr},
     {ControlKind::ColorButton, "ColorButton", SetColorButton},
-    {ControlKind::ImageNameButton, "ImageNameButton", SetImageName},
+    {ControlKind::ImageNameButton, "ImageNameButton", SetPictureName},
     {ControlKind::Bitmap, "picture", nullptr},
 });
 
