@@ -15,9 +15,11 @@
 #include "editor/search.h"
 #include "editor/view_edits.h"
 #include "platform/command_ids.h"
+#include "platform/current_directory.h"
 #include "platform/platform.h"
 #include "resources/tag_popup_menus.h"
 #include "tools/launcher_table.h"
+#include "tools/system_tools.h"
 
 namespace vix {
 namespace {
@@ -69,6 +71,12 @@ void MainWindow::BuildMainCommands() {
          RepaintDocuments();
        }},
   };
+  for (const ToolRow& tool : Tools())
+    main_commands_[tool.command] = [this, &tool] {
+      RunTool(platform_, tool.program, CurrentDirectory());
+    };
+  // Ends the desktop session at once, without a question.
+  main_commands_[cmd::kExitWindows] = [this] { platform_.ExitWindows(); };
 }
 
 // The views read the settings and colours as they paint.
