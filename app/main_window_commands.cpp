@@ -17,7 +17,9 @@
 #include "platform/command_ids.h"
 #include "platform/current_directory.h"
 #include "platform/platform.h"
+#include "platform/program_paths.h"
 #include "resources/tag_popup_menus.h"
+#include "tools/htm_association.h"
 #include "tools/launcher_table.h"
 #include "tools/system_tools.h"
 
@@ -75,6 +77,7 @@ void MainWindow::BuildMainCommands() {
     main_commands_[tool.command] = [this, &tool] {
       RunTool(platform_, tool.program, CurrentDirectory());
     };
+  main_commands_[cmd::kAssociateHtm] = [this] { AssociateHtm(platform_, ProgramFilePath()); };
   // Ends the desktop session at once, without a question.
   main_commands_[cmd::kExitWindows] = [this] { platform_.ExitWindows(); };
 }

@@ -10,11 +10,17 @@ constexpr const char* kHelpFileName = "vix_help.txt";
 
 }  // namespace
 
-std::string ProgramDataDirectory() {
+std::string ProgramFilePath() {
   std::error_code ec;
   const auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
-  if (ec) return {};
+  return ec ? std::string() : exe.string();
+}
+
+std::string ProgramDataDirectory() {
+  const std::filesystem::path exe = ProgramFilePath();
+  if (exe.empty()) return {};
   const auto dir = exe.parent_path();
+  std::error_code ec;
   if (std::filesystem::exists(dir / kHelpFileName, ec)) return dir.string();
   const auto installed = dir.parent_path() / "share" / "vix";
   if (std::filesystem::exists(installed / kHelpFileName, ec)) return installed.string();

@@ -8,6 +8,9 @@ namespace vix {
 // running binary cannot be found.
 std::string ProgramDataDirectory();
 
+// The full path of the running program; empty when it cannot be found.
+std::string ProgramFilePath();
+
 // The help viewer's file in the data directory; empty when it is missing.
 std::string HelpFilePath();
 

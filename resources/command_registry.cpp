@@ -311,7 +311,6 @@ constexpr CommandId kPending[] = {
     cmd::kDbfImport,
     cmd::kSaveAndBrowse,
     cmd::kFindFiles,
-    cmd::kAssociateHtm,
     cmd::kScriptGoodbye,
     cmd::kScriptClock,
     cmd::kScriptDate,
