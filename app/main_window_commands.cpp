@@ -5,6 +5,7 @@
 #include "app/colour_to_clipboard.h"
 #include "app/main_window.h"
 #include "app/tag_deletion.h"
+#include "app/tag_help.h"
 #include "authoring/document_check.h"
 #include "authoring/generated_table.h"
 #include "authoring/table_from_text.h"
@@ -46,6 +47,10 @@ void MainWindow::BuildMainCommands() {
       {cmd::kDocumentation, [this] { ShowDocumentation(); }},
       {cmd::kDeleteTag, [this] { DeleteTagUnderCaret(); }},
       {cmd::kCheckDocument, [this] { CheckDocument(); }},
+      {cmd::kTagHelp,
+       [this] {
+         if (const DocumentWindow* doc = documents_.ActiveWindow()) ShowHelp(TagHelpContext(*doc));
+       }},
       {cmd::kBasicStructure, [this] { BasicStructure(); }},
       {cmd::kFramesetStructure, [this] { FramesetStructure(); }},
       {cmd::kTable, [this] { TableFromText(documents_.ActiveWindow(), platform_, color_picker_); }},

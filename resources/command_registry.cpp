@@ -302,7 +302,6 @@ constexpr CommandInfo kCommands[] = {
 // One id a line, so that commands built side by side leave the list without conflicts.
 // clang-format off
 constexpr CommandId kPending[] = {
-    cmd::kTagHelp,
     cmd::kBrowserPath,
     cmd::kUserTagChoice,
     cmd::kUserTagFileOpen,
