@@ -3,6 +3,7 @@
 #include <system_error>
 
 #include "app/colour_to_clipboard.h"
+#include "app/file_information.h"
 #include "app/main_window.h"
 #include "app/tag_deletion.h"
 #include "app/tag_help.h"
@@ -47,6 +48,12 @@ void MainWindow::BuildMainCommands() {
       {cmd::kDocumentation, [this] { ShowDocumentation(); }},
       {cmd::kDeleteTag, [this] { DeleteTagUnderCaret(); }},
       {cmd::kCheckDocument, [this] { CheckDocument(); }},
+      {cmd::kInformation,
+       [this] {
+         platform_.ShowMessage(MessageIcon::Information, MessageButtons::Ok,
+                               kFileInformationCaption,
+                               FileInformationText(documents_.ActiveWindow(), platform_.Machine()));
+       }},
       {cmd::kTagHelp,
        [this] {
          if (const DocumentWindow* doc = documents_.ActiveWindow()) ShowHelp(TagHelpContext(*doc));

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/command_id.h"
+#include "platform/machine_facts.h"
 #include "platform/platform_types.h"
 
 namespace vix {
@@ -49,6 +50,7 @@ class Platform {
   virtual bool SetClipboardText(std::string_view utf8) = 0;
 
   virtual ClockTime Now() = 0;
+  virtual MachineFacts Machine() = 0;
 
   // Starts a program from a command line split into arguments (never through
   // a shell). False when it could not be started.

@@ -306,7 +306,6 @@ constexpr CommandId kPending[] = {
     cmd::kUserTagChoice,
     cmd::kUserTagFileOpen,
     cmd::kUserTagFileNew,
-    cmd::kInformation,
     cmd::kDbfImport,
     cmd::kSaveAndBrowse,
     cmd::kFindFiles,

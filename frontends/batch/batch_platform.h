@@ -30,6 +30,8 @@ class BatchPlatform : public Platform {
   bool QueueAnswer(const Directive& d);
   // From now on the clock stands at `time` (the `clock` directive).
   void FixClock(const ClockTime& time) { fixed_clock_ = time; }
+  void FixMachine(const MachineFacts& machine) { fixed_machine_ = machine; }
+  MachineFacts Machine() override { return fixed_machine_ ? *fixed_machine_ : ReadMachineFacts(); }
   // Set while the program starts, before the script's first directive.
   void SetStartingUp(bool starting_up) { starting_up_ = starting_up; }
 
@@ -107,6 +109,7 @@ class BatchPlatform : public Platform {
   std::array<int, std::size_t(Service::kCount)> failures_{};
   std::optional<std::string> clipboard_;
   std::optional<ClockTime> fixed_clock_;
+  std::optional<MachineFacts> fixed_machine_;
   bool starting_up_ = false;
 };
 

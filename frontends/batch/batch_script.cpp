@@ -39,6 +39,7 @@ constexpr auto kShapes = std::to_array<Shape>({
     {"tick", "[N]"},
     {"clock", "DATE TIME"},
     {"resize", "N N"},
+    {"system", "KB \"TEXT\""},
     {"clipboard", "\"TEXT\""},
     {"write", "\"PATH\" \"TEXT\""},
     {"quit", ""},
@@ -233,6 +234,7 @@ bool IsTime(std::string_view w) { return ParseClock("2000-01-01", w).has_value()
 bool AlternativeMatches(std::string_view alt, const Argument& a) {
   using K = ArgumentKind;
   if (alt == "N") return a.kind == K::Number && a.number >= 0 && a.number <= kMaxUnsigned;
+  if (alt == "KB") return a.kind == K::Number && a.number >= 0;
   if (alt == "X")
     return a.kind == K::Number && a.number >= -kMaxUnsigned && a.number <= kMaxUnsigned;
   if (alt == "\"TEXT\"") return a.kind == K::Text;

@@ -87,6 +87,7 @@ const std::unordered_map<std::string, BatchSession::Action>& BatchSession::Actio
       {"tick", &BatchSession::Tick},
       {"clock", &BatchSession::Clock},
       {"resize", &BatchSession::Resize},
+      {"system", &BatchSession::System},
       {"clipboard", &BatchSession::Clipboard},
       {"write", &BatchSession::Write},
       {"quit", &BatchSession::QuitDirective},
@@ -270,6 +271,10 @@ void BatchSession::Clock(const Directive& d) {
   const auto time = ParseClock(d.Text(0), d.Text(1));
   if (!time) throw ScriptError(d.line, "bad clock");
   platform_.FixClock(*time);
+}
+
+void BatchSession::System(const Directive& d) {
+  platform_.FixMachine({static_cast<std::uint64_t>(d.Number(0)), d.Text(1)});
 }
 
 void BatchSession::Resize(const Directive& d) {

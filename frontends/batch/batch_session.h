@@ -64,6 +64,7 @@ class BatchSession : public FrameView {
   void Tick(const Directive& d);
   void Clock(const Directive& d);
   void Resize(const Directive& d);
+  void System(const Directive& d);
   void Clipboard(const Directive& d);
   void Write(const Directive& d);
   void QuitDirective(const Directive& d);

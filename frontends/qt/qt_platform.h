@@ -51,6 +51,7 @@ class QtPlatform : public Platform {
   bool ExitWindows() override;
 
   void SetBusyCursor(bool on) override;
+  MachineFacts Machine() override { return ReadMachineFacts(); }
   bool CapsLockOn() override;
   bool NumLockOn() override;
   FileSystem& Files() override { return PosixFileSystem(); }

@@ -24,6 +24,7 @@ class FakePlatform : public Platform {
   bool clipboard_fails = false;
   std::vector<std::string> launched;
   ClockTime clock;
+  MachineFacts machine;
 
   MessageAnswer ShowMessage(MessageIcon icon, MessageButtons buttons, std::string_view caption,
                             std::string_view text) override {
@@ -95,6 +96,7 @@ class FakePlatform : public Platform {
   bool ExitWindows() override { return false; }
   int busy_depth = 0;
   void SetBusyCursor(bool on) override { busy_depth += on ? 1 : -1; }
+  MachineFacts Machine() override { return machine; }
   bool CapsLockOn() override { return false; }
   bool NumLockOn() override { return false; }
   // The real files unless a test puts a failing double in their place.
