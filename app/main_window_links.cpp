@@ -1,5 +1,6 @@
 #include "app/main_window.h"
 #include "authoring/font_command.h"
+#include "authoring/javascript_commands.h"
 #include "authoring/picture_command.h"
 #include "authoring/reference_command.h"
 #include "dialogs/image_url.h"
@@ -21,9 +22,9 @@ ImageUrlChooser MainWindow::PictureChooser(DocumentWindow& doc) {
   };
 }
 
-// The reference and the clickable map pass through the hub, so the repeat
-// opens their dialogs again; the picture and the font answer to the main
-// window and are never repeated.
+// The reference, the clickable map and the JavaScript snippets (one of them
+// a link) pass through the hub, so the repeat opens their dialogs again; the
+// picture and the font answer to the main window and are never repeated.
 void MainWindow::BuildLinkCommands() {
   const auto picture = [this](PictureKind kind) {
     DocumentWindow* doc = documents_.ActiveWindow();
@@ -46,6 +47,7 @@ void MainWindow::BuildLinkCommands() {
        [picture](CommandHub&, CommandId) { picture(PictureKind::kClickableMap); }},
   };
   hub_.Register(commands);
+  hub_.Register(JavaScriptCommands([this] { return ActiveView(); }, config_.url_history));
 }
 
 }  // namespace vix

@@ -309,15 +309,6 @@ constexpr CommandId kPending[] = {
     cmd::kDbfImport,
     cmd::kSaveAndBrowse,
     cmd::kFindFiles,
-    cmd::kScriptGoodbye,
-    cmd::kScriptClock,
-    cmd::kScriptDate,
-    cmd::kScriptScroller,
-    cmd::kScriptLinkStatus,
-    cmd::kScriptRollover,
-    cmd::kScriptConfirm,
-    cmd::kScriptButtonLink,
-    cmd::kScriptGreeting,
 };
 // clang-format on
 
