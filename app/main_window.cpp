@@ -36,6 +36,8 @@ MainWindow::MainWindow(Platform& platform, FrameView& frame, std::string config_
   BuildDocumentCommands();
   RegisterHubCommands();
   BuildLinkCommands();
+  BuildUserTagCommands();
+  BuildPreviewCommands();
   if (!recovery_directory.empty()) recovery_.emplace(platform_.Files(), recovery_directory);
 }
 

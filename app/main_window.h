@@ -17,6 +17,7 @@
 #include "authoring/command_hub.h"
 #include "authoring/generated_table.h"
 #include "authoring/hub_host.h"
+#include "authoring/user_tags.h"
 #include "dialogs/color_picker.h"
 #include "dialogs/image_name_button.h"
 #include "dialogs/search_dialogs.h"
@@ -195,6 +196,16 @@ class MainWindow : public HubHost, public DocumentTableHost {
   // ChooseImageUrl for pictures in `doc` as a picture button's chooser; the
   // chosen picture's size becomes the one the picture dialog offers.
   ImageUrlChooser PictureChooser(DocumentWindow& doc);
+  // The user tag commands: the menu (114), the file (115, 116) and its
+  // entries (4001-4100).
+  void BuildUserTagCommands();
+  void ChooseUserTag();
+  void NewUserTagFile();
+  void WriteUserTagFile();
+  std::string UserTagFilePath() const;
+  // Save and show in the browser (622) and the browser path (104).
+  void BuildPreviewCommands();
+  void SaveAndBrowse();
   void ToggleKeyboard(StatusNotice (*toggle)(bool&), bool& switch_on);
   void LoadConfiguration();
   void SaveConfiguration();
@@ -215,6 +226,7 @@ class MainWindow : public HubHost, public DocumentTableHost {
   SearchRecord search_;
   GoToLineRecord go_to_line_;
   GeneratedTableRecords generated_table_;  // for the run, not stored
+  UserTagTable user_tags_;                 // for the run, not stored
   CommandStates commands_;
   StatusLine status_;
   RecentFiles recent_;

@@ -213,6 +213,9 @@ constexpr CommandId kCenteredHeader3 = 805;
 constexpr CommandId kCenteredHeader4 = 806;
 constexpr CommandId kCenteredHeader5 = 807;
 constexpr CommandId kCenteredHeader6 = 808;
+// The entries of the user tag menu, first to hundredth.
+constexpr CommandId kFirstUserTag = 4001;
+constexpr CommandId kLastUserTag = 4100;
 
 // The standard edit, search, file and window commands.
 constexpr CommandId kCut = 24320;

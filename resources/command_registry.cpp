@@ -36,11 +36,11 @@ constexpr CommandInfo kCommands[] = {
      "Jednoduchá kontrola uspořádání tagů v dokumentu"},
     {cmd::kGoToLine, "&Jdi na řádek", kDocument, kMain, "Přesun kurzoru na řádek zadaného čísla"},
     {cmd::kStylesMenu, "", kDocument, kMain, "Nabídka tagů pro logické a fyzické styly písma"},
-    {cmd::kUserTagChoice, "&Výběr tagu", kDocument, kHub,
+    {cmd::kUserTagChoice, "&Výběr tagu", kDocument, kMain,
      "Výběr uživatelem definovaného tagu, který se má vložit"},
-    {cmd::kUserTagFileOpen, "&Otevření souboru s tagy", kAnyTime, kMain,
+    {cmd::kUserTagFileOpen, "&Otevření souboru s tagy", kAnyTime, kHub,
      "Otevření souboru s uživatelem definovanými tagy k úpravám"},
-    {cmd::kUserTagFileNew, "&Nový soubor", kAnyTime, kMain,
+    {cmd::kUserTagFileNew, "&Nový soubor", kAnyTime, kHub,
      "Vytvoření nového souboru s uživatelem definovanými tagy"},
     {cmd::kHelpQuestions, "&FAQ", kAnyTime, kHub, "Často kladené otázky a odpovědi (FAQ)"},
     {cmd::kTagColors, "&Barvy editoru", kAnyTime, kMain,
@@ -302,12 +302,7 @@ constexpr CommandInfo kCommands[] = {
 // One id a line, so that commands built side by side leave the list without conflicts.
 // clang-format off
 constexpr CommandId kPending[] = {
-    cmd::kBrowserPath,
-    cmd::kUserTagChoice,
-    cmd::kUserTagFileOpen,
-    cmd::kUserTagFileNew,
     cmd::kDbfImport,
-    cmd::kSaveAndBrowse,
     cmd::kFindFiles,
 };
 // clang-format on

@@ -6,10 +6,12 @@
 #include <string>
 
 #include "app/configuration_format.h"
+#include "authoring/user_tags.h"
 #include "dialogs/app_settings.h"
 #include "editor/document_files.h"
 #include "editor/document_window.h"
 #include "editor/status_report.h"
+#include "platform/command_ids.h"
 #include "frontends/batch/batch_script.h"
 #include "tests/fuzz/memory_file_system.h"
 #include "tests/unit/fake_platform.h"
@@ -118,6 +120,48 @@ void FuzzImageHeader(std::string_view bytes) {
     const ImageInfo info = ReadImageInfo(walk.format, source, bytes.size());
     if (info.file_size != bytes.size() || info.colour_text.size() > 15) std::abort();
     if (FormatImageInfoLine(info).empty() != bytes.empty()) std::abort();
+  }
+}
+
+namespace {
+
+bool HasLineEndOrNul(std::string_view text) {
+  return text.find_first_of(std::string_view("\r\n\0", 3)) != std::string_view::npos;
+}
+
+void CheckUserTag(const UserTag& tag) {
+  Require(tag.menu_name.size() < kTagFileLineLength);
+  Require(tag.menu_name.find(';') == std::string::npos);
+  Require(tag.tag_name.size() <= kTagNameLength);
+  Require(tag.parameters.size() <= kTagParametersLength);
+  Require(tag.text.size() <= kTagTextLength);
+  Require(tag.tag_name.empty() || (tag.tag_name.front() >= 'A' && tag.tag_name.front() <= 'Z'));
+  Require(tag.tag_name.find_first_of("abcdefghijklmnopqrstuvwxyz;") == std::string::npos);
+  Require(tag.parameters.empty() || !tag.tag_name.empty());
+  for (const std::string* part : {&tag.menu_name, &tag.tag_name, &tag.parameters, &tag.text})
+    Require(!HasLineEndOrNul(*part));
+}
+
+}  // namespace
+
+void FuzzUserTags(std::string_view bytes) {
+  MemoryFileSystem disk;
+  disk.files["/vix.usr"] = std::string(bytes);
+  const std::optional<std::string> cp1250 = ReadUserTagFile(disk, "/vix.usr");
+  Require(cp1250.has_value());
+  const ClockTime clock{.year = 2026, .month = 12, .day = 31, .hour = 23, .minute = 59};
+  std::vector<UserTag> tags = ParseUserTags(*cp1250, clock);
+  Require(tags.size() <= kMaxUserTags);
+  for (const UserTag& tag : tags) CheckUserTag(tag);
+  UserTagTable table;
+  const std::size_t count = table.Build(std::move(tags)).items.size();
+  test::FakePlatform platform;
+  DocumentWindow doc(platform, "");
+  doc.InsertText(std::string_view("abc"));
+  for (std::size_t n = 0; n <= count; ++n) {
+    doc.SetSelection(1, 2);
+    table.Insert(&doc, static_cast<CommandId>(cmd::kFirstUserTag + n));
+    CheckContracts(doc);
   }
 }
 

@@ -19,5 +19,9 @@ void FuzzScript(std::string_view script);
 // forward, the JPEG walk only within its first 10,000 bytes, and what it
 // finds must make an information line.
 void FuzzImageHeader(std::string_view bytes);
+// Reads the bytes as a user tag file: every entry must keep the file
+// format's limits, and inserting each into a document must keep the
+// document's contracts.
+void FuzzUserTags(std::string_view bytes);
 
 }  // namespace vix::fuzz

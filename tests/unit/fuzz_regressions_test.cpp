@@ -34,6 +34,7 @@ TEST(FuzzRegressions, ConfigurationInputs) {
 TEST(FuzzRegressions, DocumentInputs) { RunRegressions("document", fuzz::FuzzDocumentLoad); }
 TEST(FuzzRegressions, ScriptInputs) { RunRegressions("script", fuzz::FuzzScript); }
 TEST(FuzzRegressions, ImageHeaderInputs) { RunRegressions("image_header", fuzz::FuzzImageHeader); }
+TEST(FuzzRegressions, UserTagInputs) { RunRegressions("user_tags", fuzz::FuzzUserTags); }
 
 }  // namespace
 }  // namespace vix
