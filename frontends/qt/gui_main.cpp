@@ -23,6 +23,8 @@ int RunGui(int argc, char** argv) {
                                   main.DialogFieldPasted(field, clipboard);
                                 },
                                 [&main](bool shift) { main.DialogFieldMenu(shift); }});
+  platform.SetPopupMenuHooks({[&main](CommandId id) { main.menu_hints().ItemSelected(id); },
+                              [&main] { main.menu_hints().MenuClosed(); }});
   frame.show();
   frame.Start();
   return app.exec();

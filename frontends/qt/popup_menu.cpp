@@ -50,9 +50,14 @@ QPoint PopupPosition(const QMenu& menu, const PopupPlacement& placement, const Q
 }  // namespace
 
 std::optional<CommandId> RunPopupMenu(QWidget* parent, const std::vector<MenuItem>& items,
-                                      const PopupPlacement& placement, const QRect& frame) {
+                                      const PopupPlacement& placement, const QRect& frame,
+                                      const std::function<void(CommandId)>& hovered) {
   QMenu menu(parent);
   FillMenu(menu, items);
+  if (hovered)
+    QObject::connect(&menu, &QMenu::hovered, [&hovered](QAction* action) {
+      if (action->data().isValid()) hovered(static_cast<CommandId>(action->data().toUInt()));
+    });
   const QAction* chosen = menu.exec(PopupPosition(menu, placement, frame));
   if (!chosen || !chosen->data().isValid()) return std::nullopt;
   return static_cast<CommandId>(chosen->data().toUInt());

@@ -178,7 +178,10 @@ std::optional<CommandId> QtPlatform::TrackPopupMenu(std::string_view,
                                                     const std::vector<MenuItem>& items,
                                                     const PopupPlacement& placement) {
   const QWidget* frame = owner_ ? owner_->window() : nullptr;
-  return RunPopupMenu(Parent(), items, placement, frame ? frame->frameGeometry() : QRect());
+  const auto chosen = RunPopupMenu(Parent(), items, placement,
+                                   frame ? frame->frameGeometry() : QRect(), popup_hooks_.hovered);
+  if (popup_hooks_.closed) popup_hooks_.closed();
+  return chosen;
 }
 
 void QtPlatform::Beep() { QApplication::beep(); }

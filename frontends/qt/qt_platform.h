@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -25,6 +26,12 @@ class QtPlatform : public Platform {
   void SetOwner(QWidget* owner) { owner_ = owner; }
   // The program's typing rules for the text fields of every dialog.
   void SetDialogFieldHooks(DialogFieldHooks hooks) { field_hooks_ = std::move(hooks); }
+  // Who shows the hints of a popup menu's items while it is open.
+  struct PopupMenuHooks {
+    std::function<void(CommandId)> hovered;
+    std::function<void()> closed;
+  };
+  void SetPopupMenuHooks(PopupMenuHooks hooks) { popup_hooks_ = std::move(hooks); }
 
   MessageAnswer ShowMessage(MessageIcon icon, MessageButtons buttons, std::string_view caption,
                             std::string_view text) override;
@@ -62,6 +69,7 @@ class QtPlatform : public Platform {
   QWidget* owner_;
   std::unique_ptr<QTranslator> qt_czech_;
   DialogFieldHooks field_hooks_;
+  PopupMenuHooks popup_hooks_;
   int busy_depth_ = 0;
   std::unique_ptr<HelpViewer> help_;
 };
