@@ -41,19 +41,22 @@ void MainWindow::ChooseUserTag() {
   }
   const std::optional<std::string> bytes = ReadUserTagFile(platform_.Files(), path);
   if (!bytes) {
-    if (platform_.ShowMessage(MessageIcon::Exclamation, MessageButtons::YesNo, "Vix",
-                              "Soubor " + path + " se nepodařilo otevřít.\r\n\r\nVytvořit nový ?") ==
+    if (platform_.ShowMessage(
+            MessageIcon::Exclamation, MessageButtons::YesNo, "Vix",
+            "Soubor " + path + " se nepodařilo otevřít.\r\n\r\nVytvořit nový ?") ==
         MessageAnswer::Yes)
       WriteUserTagFile();
     return;
   }
   const PopupMenu menu = user_tags_.Build(ParseUserTags(*bytes, platform_.Now()));
-  if (auto id = platform_.TrackPopupMenu(menu.name, menu.items, menu.placement)) ExecuteCommand(*id);
+  if (auto id = platform_.TrackPopupMenu(menu.name, menu.items, menu.placement))
+    ExecuteCommand(*id);
 }
 
 void MainWindow::NewUserTagFile() {
-  if (platform_.ShowMessage(MessageIcon::Exclamation, MessageButtons::YesNoCancel, kNewFileCaption,
-                            "Všechna data z původního souboru budou ztracena !\r\n\r\nPokračovat ?") ==
+  if (platform_.ShowMessage(
+          MessageIcon::Exclamation, MessageButtons::YesNoCancel, kNewFileCaption,
+          "Všechna data z původního souboru budou ztracena !\r\n\r\nPokračovat ?") ==
       MessageAnswer::Yes)
     WriteUserTagFile();
 }

@@ -83,7 +83,8 @@ UserTag ReadEntry(std::string menu_name, EntryLines parts, const ClockTime& now)
     if (const auto parameters = parts.Next())
       tag.parameters = std::string(WithoutComment(*parameters).substr(0, kTagParametersLength));
   }
-  if (const auto text = parts.Next()) tag.text = ExpandTagMacros(*text, now).substr(0, kTagTextLength);
+  if (const auto text = parts.Next())
+    tag.text = ExpandTagMacros(*text, now).substr(0, kTagTextLength);
   return tag;
 }
 

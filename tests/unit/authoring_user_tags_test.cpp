@@ -14,8 +14,8 @@
 namespace vix {
 
 void PrintTo(const UserTag& tag, std::ostream* out) {
-  *out << "[" << tag.menu_name << "] tag \"" << tag.tag_name << "\" parameters \""
-       << tag.parameters << "\" text \"" << tag.text << "\"";
+  *out << "[" << tag.menu_name << "] tag \"" << tag.tag_name << "\" parameters \"" << tag.parameters
+       << "\" text \"" << tag.text << "\"";
 }
 
 namespace {
