@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "app/command_states.h"
 #include "app/configuration_data.h"
@@ -188,6 +189,9 @@ class MainWindow : public HubHost, public DocumentTableHost {
   void ShowTagMenu(const PopupMenu& menu);
   void RepaintDocuments();
   void CheckDocument();
+  // 670: the file search tool; the hit chosen is opened or remembered.
+  void SearchFiles();
+  void OpenFileSearchHit(const std::vector<std::string>& hits);
   // 504 and 559: the page skeletons in the active document.
   void BasicStructure();
   void FramesetStructure();

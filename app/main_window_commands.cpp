@@ -48,6 +48,7 @@ void MainWindow::BuildMainCommands() {
       {cmd::kDocumentation, [this] { ShowDocumentation(); }},
       {cmd::kDeleteTag, [this] { DeleteTagUnderCaret(); }},
       {cmd::kCheckDocument, [this] { CheckDocument(); }},
+      {cmd::kFindFiles, [this] { SearchFiles(); }},
       {cmd::kInformation,
        [this] {
          platform_.ShowMessage(MessageIcon::Information, MessageButtons::Ok,

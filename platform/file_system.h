@@ -28,6 +28,7 @@ struct FileInfo {
 struct DirectoryEntry {
   std::string name;
   FileKind kind = FileKind::Other;
+  bool symlink = false;  // the entry itself is a symbolic link
 
   bool operator==(const DirectoryEntry&) const = default;
 };

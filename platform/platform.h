@@ -65,6 +65,11 @@ class Platform {
 
   // The hourglass while a long operation runs on the user-interface thread.
   virtual void SetBusyCursor(bool on) = 0;
+  // Called between the steps of a long operation on the user-interface
+  // thread: the desktop handles what is pending (repaints, resizing) while
+  // the user's input goes to no window. True when a key was pressed since
+  // the last call; the key is taken.
+  virtual bool KeyPressedMeanwhile() = 0;
 
   // Keyboard lock states for the indicator panel.
   virtual bool CapsLockOn() = 0;

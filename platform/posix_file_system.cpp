@@ -51,6 +51,20 @@ FileKind KindOf(fs::file_type type) {
   }
 }
 
+// The type the listing read comes without another system call; only a
+// symbolic link is followed to what it names.
+DirectoryEntry EntryOf(const fs::directory_entry& entry) {
+  std::error_code ec;
+  DirectoryEntry out{entry.path().filename().string(), FileKind::Other, entry.is_symlink(ec)};
+  if (entry.is_directory(ec))
+    out.kind = FileKind::Directory;
+  else if (entry.is_regular_file(ec))
+    out.kind = FileKind::Regular;
+  else if (!entry.exists(ec))
+    out.kind = FileKind::Missing;
+  return out;
+}
+
 std::int64_t ModifiedNs(const struct stat& st) {
   return static_cast<std::int64_t>(st.st_mtim.tv_sec) * 1'000'000'000 + st.st_mtim.tv_nsec;
 }
@@ -95,8 +109,7 @@ class Posix : public FileSystem {
     std::vector<DirectoryEntry> entries;
     for (; it != fs::directory_iterator(); it.increment(ec)) {
       if (ec) return std::nullopt;
-      std::error_code kind_error;
-      entries.push_back({it->path().filename().string(), KindOf(it->status(kind_error).type())});
+      entries.push_back(EntryOf(*it));
     }
     if (ec) return std::nullopt;
     return entries;

@@ -303,7 +303,6 @@ constexpr CommandInfo kCommands[] = {
 // clang-format off
 constexpr CommandId kPending[] = {
     cmd::kDbfImport,
-    cmd::kFindFiles,
 };
 // clang-format on
 

@@ -74,6 +74,8 @@ class BatchPlatform : public Platform {
 
   // A transcript has no cursor to show.
   void SetBusyCursor(bool) override {}
+  // A script presses no key while the program works.
+  bool KeyPressedMeanwhile() override { return false; }
 
   bool CapsLockOn() override { return false; }
   bool NumLockOn() override { return false; }

@@ -19,6 +19,7 @@
 #include "frontends/qt/popup_menu.h"
 #include "frontends/qt/program_launch.h"
 #include "frontends/qt/template_dialog.h"
+#include "frontends/qt/work_input_filter.h"
 
 namespace vix {
 namespace {
@@ -253,6 +254,17 @@ void QtPlatform::SetBusyCursor(bool on) {
   } else if (busy_depth_ > 0 && --busy_depth_ == 0) {
     QApplication::restoreOverrideCursor();
   }
+}
+
+bool QtPlatform::KeyPressedMeanwhile() {
+  constexpr qint64 kEventsEveryMs = 20;
+  if (since_events_.isValid() && since_events_.elapsed() < kEventsEveryMs) return false;
+  since_events_.start();
+  WorkInputFilter filter;
+  qApp->installEventFilter(&filter);
+  QApplication::processEvents();
+  qApp->removeEventFilter(&filter);
+  return filter.KeyPressed();
 }
 
 bool QtPlatform::CapsLockOn() { return Leds().CapsLockOn(); }

@@ -1,4 +1,5 @@
 #pragma once
+#include <QElapsedTimer>
 #include <functional>
 #include <memory>
 #include <string>
@@ -58,6 +59,9 @@ class QtPlatform : public Platform {
   bool ExitWindows() override;
 
   void SetBusyCursor(bool on) override;
+  // Handles the pending events at most every few milliseconds, so that a
+  // walk over many small files does not spend its time there.
+  bool KeyPressedMeanwhile() override;
   MachineFacts Machine() override { return ReadMachineFacts(); }
   bool CapsLockOn() override;
   bool NumLockOn() override;
@@ -71,6 +75,7 @@ class QtPlatform : public Platform {
   DialogFieldHooks field_hooks_;
   PopupMenuHooks popup_hooks_;
   int busy_depth_ = 0;
+  QElapsedTimer since_events_;
   std::unique_ptr<HelpViewer> help_;
 };
 

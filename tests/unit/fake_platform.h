@@ -96,6 +96,11 @@ class FakePlatform : public Platform {
   bool ExitWindows() override { return false; }
   int busy_depth = 0;
   void SetBusyCursor(bool on) override { busy_depth += on ? 1 : -1; }
+  // Polls of a long operation; the poll numbered `key_at_poll` (from 1)
+  // finds a key pressed.
+  int polls = 0;
+  int key_at_poll = 0;
+  bool KeyPressedMeanwhile() override { return ++polls == key_at_poll; }
   MachineFacts Machine() override { return machine; }
   bool CapsLockOn() override { return false; }
   bool NumLockOn() override { return false; }
