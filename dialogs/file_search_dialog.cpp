@@ -1,5 +1,8 @@
 #include "dialogs/file_search_dialog.h"
 
+#include <filesystem>
+#include <system_error>
+
 #include "dialogs/current_directory_keeper.h"
 #include "platform/current_directory.h"
 #include "platform/platform.h"
@@ -13,7 +16,9 @@ constexpr ControlId kPanel = 999;
 // The "..." button: the directory chooser opens in the directory the field
 // names, and the program's current directory is the same afterwards.
 void ChooseStartDirectory(DialogValues& values, Platform& platform, const PathFieldText& paths) {
-  std::string start = paths.to_path(values.Text(kStartDirectory));
+  std::error_code ec;
+  const std::filesystem::path typed = paths.to_path(values.Text(kStartDirectory));
+  std::string start = std::filesystem::absolute(typed, ec).lexically_normal().string();
   {
     const CurrentDirectoryKeeper keeper;
     SetCurrentDirectory(start);

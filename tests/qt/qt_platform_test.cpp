@@ -149,5 +149,17 @@ TEST(DesktopAssociation, ThreeValuesMakeADefaultEntryKeepingOtherLines) {
   EXPECT_FALSE(WriteAssociation(paths, ".txt", "VixMarkUp"));
 }
 
+// A long operation polls: the windows get no input meanwhile, and a key
+// pressed is reported once.
+TEST_F(QtPlatformTest, WhileTheProgramWorksKeysEndTheWorkAndReachNoWindow) {
+  QLineEdit edit;
+  edit.show();
+  QApplication::postEvent(&edit, new QKeyEvent(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, "a"));
+  EXPECT_TRUE(platform.KeyPressedMeanwhile());
+  EXPECT_EQ(edit.text(), "");
+  QThread::msleep(30);  // the events are handled every few milliseconds
+  EXPECT_FALSE(platform.KeyPressedMeanwhile());
+}
+
 }  // namespace
 }  // namespace vix
