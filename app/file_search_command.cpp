@@ -1,3 +1,4 @@
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -16,6 +17,8 @@ namespace vix {
 namespace {
 
 constexpr const char* kFileSearchCaption = "Hledání souborů";
+// Longer than any one directory takes.
+constexpr std::uint8_t kProgressHoldTicks = 255;
 
 // The start directory as the walk wants it: absolute, ending in '/'. An
 // empty field names the root, as "\" did.
@@ -42,13 +45,17 @@ std::string ProgressText(std::size_t hits, std::string_view directory) {
 
 // Walks with the busy cursor, the progress in the status line and an ear
 // for the keyboard; the status line shows what it showed before afterwards.
-FileSearchOutcome Walk(const FileSearchParams& query, Platform& platform, StatusLine& status) {
+// The timer ticks while the desktop handles its events, so the progress
+// text is held against them.
+FileSearchOutcome Walk(const FileSearchParams& query, Platform& platform, StatusLine& status,
+                       StatusLineState& status_state) {
   std::optional<FileTextMatcher> matcher;
   if (!query.text.empty()) matcher.emplace(TextForms(query.text));
   const FileSearchProgress progress{
       .entering =
-          [&status](std::size_t hits, std::string_view directory) {
+          [&](std::size_t hits, std::string_view directory) {
             status.ShowText(ProgressText(hits, directory));
+            status_state.Hold(kProgressHoldTicks);
           },
       .key_pressed = [&platform] { return platform.KeyPressedMeanwhile(); },
   };
@@ -58,6 +65,8 @@ FileSearchOutcome Walk(const FileSearchParams& query, Platform& platform, Status
       WalkFileTree(platform.Files(), StartDirectory(query.start_directory),
                    Cp1250ToUtf8(query.file_spec), matcher ? &*matcher : nullptr, progress);
   status.ShowText(before);
+  status_state.Release();
+  status_state.Invalidate();
   return outcome;
 }
 
@@ -75,8 +84,7 @@ void MainWindow::SearchFiles() {
   };
   for (;;) {
     if (!EditFileSearch(platform_, config_.file_search, paths)) return;
-    const FileSearchOutcome outcome = Walk(config_.file_search, platform_, status_);
-    status_state_.Invalidate();
+    const FileSearchOutcome outcome = Walk(config_.file_search, platform_, status_, status_state_);
     if (outcome.end == FileSearchEnd::HitLimit &&
         AskAgain(platform_, MessageIcon::Exclamation,
                  "Nalezeno příliš mnoho souborů. Přejete si specifikovat dotaz znovu ?"))

@@ -6,6 +6,7 @@
 #include <benchmark/benchmark.h>
 #include <stdio.h>
 #include <stdlib.h>
+#include <sys/resource.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -143,13 +144,25 @@ void BM_FileSearch(benchmark::State& state) {
   state.counters["hits"] = double(hits.size());
 }
 
+// User and system time of the ended child processes so far.
+double ChildrenCpuMs() {
+  rusage usage{};
+  ::getrusage(RUSAGE_CHILDREN, &usage);
+  const auto ms = [](const timeval& t) { return t.tv_sec * 1e3 + t.tv_usec / 1e3; };
+  return ms(usage.ru_utime) + ms(usage.ru_stime);
+}
+
 void RunPeer(benchmark::State& state, const std::string& command, bool with_text) {
   const std::vector<std::string> hits = Peer(command);
   if (hits != Search(with_text ? "*.*" : "*.css", with_text ? kText : nullptr)) {
     state.SkipWithError(("other hits than ours: " + command).c_str());
     return;
   }
+  const double before = ChildrenCpuMs();
   for (auto _ : state) benchmark::DoNotOptimize(Peer(command));
+  // The peer's own processor time, to compare with our CPU column on a
+  // machine that is busy with other work.
+  state.counters["peer_cpu_ms"] = (ChildrenCpuMs() - before) / double(state.iterations());
   state.counters["hits"] = double(hits.size());
 }
 

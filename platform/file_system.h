@@ -40,6 +40,9 @@ class FileReader {
   // Reads up to `size` bytes into `buffer`: the count read, 0 at the end of
   // the file, nothing on a read error (after which every call fails).
   virtual std::optional<std::size_t> Read(char* buffer, std::size_t size) = 0;
+  // The file's size when it was opened, where the reader knows it; a caller
+  // that has read that much need not ask for the end.
+  virtual std::optional<std::uintmax_t> SizeAtOpen() const { return std::nullopt; }
 };
 
 // A file being replaced as a whole. The file on disk keeps its old content

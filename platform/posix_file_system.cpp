@@ -1,5 +1,6 @@
 #include "platform/posix_file_system.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -17,10 +18,12 @@ namespace fs = std::filesystem;
 
 class PosixFileReader : public FileReader {
  public:
-  explicit PosixFileReader(int fd) : fd_(fd) {}
+  PosixFileReader(int fd, std::uintmax_t size) : fd_(fd), size_(size) {}
   ~PosixFileReader() override { ::close(fd_); }
   PosixFileReader(const PosixFileReader&) = delete;
   PosixFileReader& operator=(const PosixFileReader&) = delete;
+
+  std::optional<std::uintmax_t> SizeAtOpen() const override { return size_; }
 
   std::optional<std::size_t> Read(char* buffer, std::size_t size) override {
     if (failed_) return std::nullopt;
@@ -35,6 +38,7 @@ class PosixFileReader : public FileReader {
 
  private:
   int fd_;
+  std::uintmax_t size_;
   bool failed_ = false;
 };
 
@@ -51,18 +55,41 @@ FileKind KindOf(fs::file_type type) {
   }
 }
 
-// The type the listing read comes without another system call; only a
-// symbolic link is followed to what it names.
-DirectoryEntry EntryOf(const fs::directory_entry& entry) {
-  std::error_code ec;
-  DirectoryEntry out{entry.path().filename().string(), FileKind::Other, entry.is_symlink(ec)};
-  if (entry.is_directory(ec))
-    out.kind = FileKind::Directory;
-  else if (entry.is_regular_file(ec))
-    out.kind = FileKind::Regular;
-  else if (!entry.exists(ec))
-    out.kind = FileKind::Missing;
-  return out;
+FileKind KindOfMode(mode_t mode) {
+  if (S_ISDIR(mode)) return FileKind::Directory;
+  return S_ISREG(mode) ? FileKind::Regular : FileKind::Other;
+}
+
+// The listing tells the type of most entries; only a symbolic link (to be
+// followed) or an entry of unknown type costs a further system call.
+DirectoryEntry EntryOf(DIR* dir, const dirent& entry) {
+  DirectoryEntry out{entry.d_name, FileKind::Other, entry.d_type == DT_LNK};
+  struct stat st {};
+  switch (entry.d_type) {
+    case DT_DIR:
+      out.kind = FileKind::Directory;
+      return out;
+    case DT_REG:
+      out.kind = FileKind::Regular;
+      return out;
+    case DT_UNKNOWN:
+      if (::fstatat(::dirfd(dir), entry.d_name, &st, AT_SYMLINK_NOFOLLOW) != 0) {
+        out.kind = FileKind::Missing;
+        return out;
+      }
+      out.symlink = S_ISLNK(st.st_mode);
+      if (!out.symlink) {
+        out.kind = KindOfMode(st.st_mode);
+        return out;
+      }
+      [[fallthrough]];
+    case DT_LNK:
+      out.kind = ::fstatat(::dirfd(dir), entry.d_name, &st, 0) == 0 ? KindOfMode(st.st_mode)
+                                                                    : FileKind::Missing;
+      return out;
+    default:
+      return out;
+  }
 }
 
 std::int64_t ModifiedNs(const struct stat& st) {
@@ -92,7 +119,7 @@ class Posix : public FileSystem {
       ::close(fd);
       return nullptr;
     }
-    return std::make_unique<PosixFileReader>(fd);
+    return std::make_unique<PosixFileReader>(fd, static_cast<std::uintmax_t>(st.st_size));
   }
 
   std::unique_ptr<FileWriter> OpenForReplacing(std::string_view path,
@@ -103,15 +130,19 @@ class Posix : public FileSystem {
   }
 
   std::optional<std::vector<DirectoryEntry>> ListDirectory(std::string_view path) override {
-    std::error_code ec;
-    fs::directory_iterator it(fs::path(path), ec);
-    if (ec) return std::nullopt;
+    DIR* dir = ::opendir(std::string(path).c_str());
+    if (!dir) return std::nullopt;
     std::vector<DirectoryEntry> entries;
-    for (; it != fs::directory_iterator(); it.increment(ec)) {
-      if (ec) return std::nullopt;
-      entries.push_back(EntryOf(*it));
+    for (;;) {
+      errno = 0;  // tells the end of the listing from an error
+      const dirent* entry = ::readdir(dir);
+      if (!entry) break;
+      const std::string_view name = entry->d_name;
+      if (name != "." && name != "..") entries.push_back(EntryOf(dir, *entry));
     }
-    if (ec) return std::nullopt;
+    const bool failed = errno != 0;
+    ::closedir(dir);
+    if (failed) return std::nullopt;
     return entries;
   }
 };

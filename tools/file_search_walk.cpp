@@ -51,14 +51,14 @@ class Walk {
       if (entry.kind != FileKind::Regular || Hidden(entry) ||
           !MatchesDosPattern(entry.name, file_spec_))
         continue;
-      std::string path = directory + entry.name;
+      path_.assign(directory).append(entry.name);
       if (matcher_) {
-        const auto file = files_.OpenForReading(path);
+        const auto file = files_.OpenForReading(path_);
         if (!file) continue;
         if (KeyPressed()) return false;
         if (!matcher_->FoundIn(*file)) continue;
       }
-      hits_.insert(std::move(path));
+      hits_.insert(path_);
       if (hits_.size() >= kFileSearchHitLimit) break;
     }
     return true;
@@ -70,6 +70,7 @@ class Walk {
   const FileSearchProgress& progress_;
   std::deque<std::string> queue_;
   std::set<std::string> hits_;
+  std::string path_;  // the file at hand, its buffer kept from file to file
 };
 
 }  // namespace

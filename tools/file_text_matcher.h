@@ -1,7 +1,5 @@
 #pragma once
-#include <array>
 #include <cstddef>
-#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -30,10 +28,10 @@ class FileTextMatcher {
   bool FoundIn(std::string_view bytes) const;
 
  private:
-  // One form, upper-cased, with the Horspool shift of each upper-cased byte.
+  // One form, upper-cased, and where its rarest byte stands.
   struct Form {
     std::string folded;
-    std::array<std::uint32_t, 256> shift{};
+    std::size_t rare_at = 0;
   };
 
   static Form MakeForm(std::string_view bytes);

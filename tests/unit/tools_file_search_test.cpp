@@ -19,11 +19,13 @@ namespace {
 constexpr std::size_t kBlock = FileTextMatcher::kBlockSize;
 
 // A file in memory handing out at most `chunk` bytes a read, and failing
-// once `fail_after` bytes were read.
+// once `fail_after` bytes were read; it may tell its size.
 class MemoryReader : public FileReader {
  public:
-  MemoryReader(std::string bytes, std::size_t chunk, std::size_t fail_after = std::string::npos)
-      : bytes_(std::move(bytes)), chunk_(chunk), fail_after_(fail_after) {}
+  MemoryReader(std::string bytes, std::size_t chunk, std::size_t fail_after = std::string::npos,
+               std::optional<std::uintmax_t> size = std::nullopt)
+      : bytes_(std::move(bytes)), chunk_(chunk), fail_after_(fail_after), size_(size) {}
+  std::optional<std::uintmax_t> SizeAtOpen() const override { return size_; }
   std::optional<std::size_t> Read(char* buffer, std::size_t size) override {
     if (at_ >= fail_after_) return std::nullopt;
     const std::size_t n = std::min({size, chunk_, bytes_.size() - at_});
@@ -35,6 +37,7 @@ class MemoryReader : public FileReader {
  private:
   std::string bytes_;
   std::size_t chunk_, at_ = 0, fail_after_;
+  std::optional<std::uintmax_t> size_;
 };
 
 // `text` put into filler bytes so that it starts at `at` of `size` bytes.
@@ -73,7 +76,12 @@ TEST(FileTextMatcher, FindsTheTextWhereverTheReadsCutIt) {
   for (const Case& c : cases) {
     MemoryReader file(c.file, c.chunk);
     EXPECT_EQ(matcher.FoundIn(file), c.found) << c.what;
+    MemoryReader sized(c.file, c.chunk, std::string::npos, c.file.size());
+    EXPECT_EQ(matcher.FoundIn(sized), c.found) << c.what << ", size told";
   }
+  // What a file gained after it was opened is not read.
+  MemoryReader grown(FileWith(text, kBlock, kBlock + 6), kBlock, std::string::npos, kBlock + 5);
+  EXPECT_FALSE(matcher.FoundIn(grown));
 }
 
 TEST(FileTextMatcher, FoldsOnlyAToZ) {
@@ -89,6 +97,10 @@ TEST(FileTextMatcher, FoldsOnlyAToZ) {
       {"\xC4\x8D", "\xC4\x8C", false},  // nor in UTF-8
       {"\xE8x", "a\xE8X", true},
       {"aab", "aaaab", true},  // a partial match that has to be given up
+      {"zx", "xz", false},     // the rare byte too near either end
+      {"xz", "zx", false},
+      {"jaj", "JAj", true},
+      {"?", "a?b", true},
   };
   for (const Case& c : cases)
     EXPECT_EQ(FileTextMatcher({c.form}).FoundIn(c.bytes), c.found) << c.form << " in " << c.bytes;
