@@ -21,7 +21,7 @@ constexpr const char* kFileSearchCaption = "Hledání souborů";
 constexpr std::uint8_t kProgressHoldTicks = 255;
 
 // The start directory as the walk wants it: absolute, ending in '/'. An
-// empty field names the root, as "\" did.
+// empty field names the root directory.
 std::string StartDirectory(std::string text) {
   if (!text.ends_with('/')) text += '/';
   std::error_code ec;
