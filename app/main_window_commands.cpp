@@ -7,6 +7,7 @@
 #include "app/main_window.h"
 #include "app/tag_deletion.h"
 #include "app/tag_help.h"
+#include "authoring/dbf_import.h"
 #include "authoring/document_check.h"
 #include "authoring/generated_table.h"
 #include "authoring/table_from_text.h"
@@ -153,6 +154,14 @@ void MainWindow::RegisterHubCommands() {
       {cmd::kTableByParameters, cmd::kTableByParameters,
        [this](CommandHub&, CommandId) {
          GenerateTable(documents_.ActiveWindow(), platform_, generated_table_, color_picker_);
+       }},
+      // Ending the program after a failed import goes through the close
+      // query, so that no unsaved document is lost.
+      {cmd::kDbfImport, cmd::kDbfImport,
+       [this](CommandHub&, CommandId) {
+         if (ImportDbfTable(documents_.ActiveWindow(), platform_, color_picker_) ==
+             DbfImportEnd::kEndProgram)
+           ExecuteCommand(cmd::kExit);
        }},
       {cmd::kArrangeIcons, cmd::kExit,
        [this](CommandHub&, CommandId id) { frame_.FrameCommand(id); }, HubMemory::kPassedOn},

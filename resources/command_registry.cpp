@@ -1,6 +1,7 @@
 #include "resources/command_registry.h"
 
 #include <algorithm>
+#include <array>
 
 #include "resources/sorted_table.h"
 
@@ -298,11 +299,11 @@ constexpr CommandInfo kCommands[] = {
 // Offered commands whose feature is not built yet, sorted: they keep their
 // enabled state and reach default processing, which does nothing. A feature
 // that builds one removes it from this list and adds its handler at the
-// level its row names.
+// level its row names. None is left; one offered before its feature is
+// built goes here, and the array's size counts it.
 // One id a line, so that commands built side by side leave the list without conflicts.
 // clang-format off
-constexpr CommandId kPending[] = {
-    cmd::kDbfImport,
+constexpr std::array<CommandId, 0> kPending = {
 };
 // clang-format on
 

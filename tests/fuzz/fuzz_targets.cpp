@@ -1,5 +1,6 @@
 #include "tests/fuzz/fuzz_targets.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <optional>
@@ -16,6 +17,8 @@
 #include "tests/fuzz/memory_file_system.h"
 #include "tests/unit/fake_platform.h"
 #include "tests/unit/memory_image_bytes.h"
+#include "tools/dbf_memo.h"
+#include "tools/dbf_table.h"
 #include "tools/image_header.h"
 
 namespace vix::fuzz {
@@ -162,6 +165,55 @@ void FuzzUserTags(std::string_view bytes) {
     doc.SetSelection(1, 2);
     table.Insert(&doc, static_cast<CommandId>(cmd::kFirstUserTag + n));
     CheckContracts(doc);
+  }
+}
+
+namespace {
+
+// File bytes that abort on a read beyond their end.
+class BoundedBytes : public ImageBytes {
+ public:
+  explicit BoundedBytes(std::string_view bytes) : bytes_(bytes) {}
+
+  std::size_t ReadAt(std::uint64_t offset, char* buffer, std::size_t size) override {
+    Require(offset <= bytes_.size() && size <= bytes_.size() - offset);
+    std::copy_n(bytes_.data() + offset, size, buffer);
+    return size;
+  }
+
+ private:
+  std::string_view bytes_;
+};
+
+}  // namespace
+
+void FuzzDbf(std::string_view bytes) {
+  if (bytes.size() < 2) return;
+  const std::size_t split = std::min<std::size_t>(
+      static_cast<unsigned char>(bytes[0]) | static_cast<unsigned char>(bytes[1]) << 8,
+      bytes.size() - 2);
+  const std::string_view dbf = bytes.substr(2, split);
+  const std::string_view fpt = bytes.substr(2 + split);
+  BoundedBytes dbf_bytes(dbf);
+  BoundedBytes fpt_bytes(fpt);
+  std::optional<DbfMemo> memo;
+  if (!fpt.empty()) {
+    memo.emplace(fpt_bytes, fpt.size());
+    if (memo->ReadHeader()) return;
+  }
+  DbfTable table(dbf_bytes, dbf.size(), memo ? &*memo : nullptr);
+  if (table.ReadStructure()) return;
+  Require(table.RecordCount() > 0 && table.Fields().size() <= DbfTable::kMaxFields);
+  std::vector<std::string> values;
+  for (std::uint32_t k = 1; k <= table.RecordCount(); ++k) {
+    if (table.ReadRecord(k, values)) break;
+    Require(values.size() == table.Fields().size());
+    for (std::size_t i = 0; i < values.size(); ++i) {
+      const DbfField& field = table.Fields()[i];
+      Require(field.type == 'M'
+                  ? values[i].size() <= fpt.size()
+                  : values[i].size() <= field.length && values[i].find('\0') == std::string::npos);
+    }
   }
 }
 

@@ -23,5 +23,10 @@ void FuzzImageHeader(std::string_view bytes);
 // format's limits, and inserting each into a document must keep the
 // document's contracts.
 void FuzzUserTags(std::string_view bytes);
+// Splits the bytes into a table and a memo file (the first two bytes give
+// the table's length; no bytes after it: no memo file), opens them and
+// reads every record: no read may go past the end of either file, and
+// every value must fit its field or the memo file.
+void FuzzDbf(std::string_view bytes);
 
 }  // namespace vix::fuzz

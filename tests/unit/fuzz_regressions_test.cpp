@@ -35,6 +35,7 @@ TEST(FuzzRegressions, DocumentInputs) { RunRegressions("document", fuzz::FuzzDoc
 TEST(FuzzRegressions, ScriptInputs) { RunRegressions("script", fuzz::FuzzScript); }
 TEST(FuzzRegressions, ImageHeaderInputs) { RunRegressions("image_header", fuzz::FuzzImageHeader); }
 TEST(FuzzRegressions, UserTagInputs) { RunRegressions("user_tags", fuzz::FuzzUserTags); }
+TEST(FuzzRegressions, DbfInputs) { RunRegressions("dbf", fuzz::FuzzDbf); }
 
 }  // namespace
 }  // namespace vix
