@@ -48,9 +48,10 @@ std::optional<std::string> FindFileIgnoringCase(FileSystem& files, std::string_v
 }
 
 std::optional<DbfFault> DbfFile::Open(FileSystem& files, std::string_view path) {
-  const std::string base(EndsIgnoringCase(path, ".dbf") ? path.substr(0, path.size() - 4) : path);
+  const bool named_with_extension = EndsIgnoringCase(path, ".dbf");
+  const std::string base(path.substr(0, path.size() - (named_with_extension ? 4 : 0)));
   OpenedFile table =
-      OpenRegularFile(files, EndsIgnoringCase(path, ".dbf") ? std::string(path) : base + ".dbf");
+      OpenRegularFile(files, named_with_extension ? std::string(path) : base + ".dbf");
   if (!table.bytes) return DbfFault::kTableNotOpened;
   table_bytes_ = std::move(table.bytes);
 

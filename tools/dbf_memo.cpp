@@ -37,7 +37,8 @@ std::int64_t BlockNumber(std::string_view text) {
 
 std::optional<DbfFault> DbfMemo::ReadHeader() {
   std::array<unsigned char, kHeaderSize> header{};
-  if (bytes_.ReadAt(0, reinterpret_cast<char*>(header.data()), header.size()) != header.size())
+  if (size_ < header.size() ||
+      bytes_.ReadAt(0, reinterpret_cast<char*>(header.data()), header.size()) != header.size())
     return DbfFault::kMemoUnreadable;
   block_size_ = static_cast<std::uint16_t>(BigEndian(&header[6], 2));
   return std::nullopt;
