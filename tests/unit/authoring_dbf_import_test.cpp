@@ -79,8 +79,7 @@ TEST_F(DbfImportTest, AFullDocumentEndsTheTableWhereItStands) {
   doc.ReplaceText(lines, 0, 0);
   doc.SetSelection(0, 0);
   Import(Codes(5));
-  EXPECT_EQ(doc.Text(), "<TABLE>\r\n <TR> <TH> KOD\r\n <TR>  <TD> 1\r\n" +
-                            lines);
+  EXPECT_EQ(doc.Text(), "<TABLE>\r\n <TR> <TH> KOD\r\n <TR>  <TD> 1\r\n" + lines);
   EXPECT_EQ(platform.beeps, 1);
   EXPECT_TRUE(platform.messages.empty());
 }
