@@ -18,7 +18,7 @@ bool EndsIgnoringCase(std::string_view text, std::string_view end) {
 }
 
 struct OpenedFile {
-  std::unique_ptr<ImageBytes> bytes;
+  std::unique_ptr<FileBytes> bytes;
   std::uint64_t size = 0;
 };
 
@@ -26,7 +26,7 @@ struct OpenedFile {
 OpenedFile OpenRegularFile(FileSystem& files, std::string_view path) {
   const std::optional<std::string> found = FindFileIgnoringCase(files, path);
   if (!found) return {};
-  return {OpenImageFile(*found), files.Stat(*found).size};
+  return {OpenFileBytes(*found), files.Stat(*found).size};
 }
 
 }  // namespace

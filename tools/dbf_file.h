@@ -7,7 +7,7 @@
 #include "tools/dbf_fault.h"
 #include "tools/dbf_memo.h"
 #include "tools/dbf_table.h"
-#include "tools/image_bytes.h"
+#include "tools/file_bytes.h"
 
 namespace vix {
 
@@ -28,8 +28,8 @@ class DbfFile {
   DbfTable& table() { return *table_; }
 
  private:
-  std::unique_ptr<ImageBytes> table_bytes_;
-  std::unique_ptr<ImageBytes> memo_bytes_;
+  std::unique_ptr<FileBytes> table_bytes_;
+  std::unique_ptr<FileBytes> memo_bytes_;
   std::optional<DbfMemo> memo_;
   std::optional<DbfTable> table_;
 };

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <array>
 
-#include "tools/image_bytes.h"
+#include "tools/file_bytes.h"
 
 namespace vix {
 namespace {

@@ -8,7 +8,7 @@
 
 namespace vix {
 
-class ImageBytes;
+class FileBytes;
 
 // A FoxPro memo file (.fpt): an 8-byte header whose bytes 6-7 hold the
 // block size (big-endian), then memo blocks, each an 8-byte block header
@@ -18,7 +18,7 @@ class ImageBytes;
 // nor allocates more than the file holds.
 class DbfMemo {
  public:
-  DbfMemo(ImageBytes& bytes, std::uint64_t size) : bytes_(bytes), size_(size) {}
+  DbfMemo(FileBytes& bytes, std::uint64_t size) : bytes_(bytes), size_(size) {}
 
   // Reads the header.
   std::optional<DbfFault> ReadHeader();
@@ -31,7 +31,7 @@ class DbfMemo {
   std::optional<DbfFault> Read(std::string_view field_text, std::string& memo) const;
 
  private:
-  ImageBytes& bytes_;
+  FileBytes& bytes_;
   std::uint64_t size_;
   std::uint16_t block_size_ = 0;
 };

@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "tools/dbf_memo.h"
-#include "tools/image_bytes.h"
+#include "tools/file_bytes.h"
 
 namespace vix {
 namespace {

@@ -9,7 +9,7 @@
 namespace vix {
 
 class DbfMemo;
-class ImageBytes;
+class FileBytes;
 
 // One column of a table as its field descriptor gives it.
 struct DbfField {
@@ -33,7 +33,7 @@ class DbfTable {
   static constexpr std::size_t kMaxFields = 51;
 
   // `memo` is the table's memo file, null when it has none.
-  DbfTable(ImageBytes& bytes, std::uint64_t size, const DbfMemo* memo)
+  DbfTable(FileBytes& bytes, std::uint64_t size, const DbfMemo* memo)
       : bytes_(bytes), size_(size), memo_(memo) {}
 
   // Reads the header and the field descriptors.
@@ -52,7 +52,7 @@ class DbfTable {
   std::optional<DbfFault> ReadDescriptor(std::uint64_t offset, bool& ended);
   std::optional<DbfFault> AddField(const unsigned char* descriptor);
 
-  ImageBytes& bytes_;
+  FileBytes& bytes_;
   std::uint64_t size_;
   const DbfMemo* memo_;
   std::vector<DbfField> fields_;

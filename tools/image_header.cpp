@@ -7,7 +7,7 @@
 
 #include "platform/file_system.h"
 #include "platform/platform.h"
-#include "tools/image_bytes.h"
+#include "tools/file_bytes.h"
 
 namespace vix {
 namespace {
@@ -17,7 +17,7 @@ namespace {
 // read from a truncated file stays 0.
 class HeaderStream {
  public:
-  explicit HeaderStream(ImageBytes& bytes) : bytes_(bytes) {}
+  explicit HeaderStream(FileBytes& bytes) : bytes_(bytes) {}
 
   bool Good() const { return good_; }
   void Seek(std::uint64_t pos) { pos_ = pos; }
@@ -45,7 +45,7 @@ class HeaderStream {
   }
 
  private:
-  ImageBytes& bytes_;
+  FileBytes& bytes_;
   std::uint64_t pos_ = 0;
   bool good_ = true;
 };
@@ -241,7 +241,7 @@ ImageFormat ImageFormatOfName(std::string_view name) {
   return ImageFormat::Other;
 }
 
-ImageInfo ReadImageInfo(ImageFormat format, ImageBytes& bytes, std::uint64_t file_size) {
+ImageInfo ReadImageInfo(ImageFormat format, FileBytes& bytes, std::uint64_t file_size) {
   ImageInfo info;
   info.file_size = file_size;
   HeaderStream in(bytes);
@@ -254,7 +254,7 @@ ImageInfo ReadImageInfoSilently(Platform& platform, std::string_view name) {
   const std::string path = PicturePath(name);
   const FileInfo file = platform.Files().Stat(path);
   if (file.kind != FileKind::Regular) return {};
-  const std::unique_ptr<ImageBytes> bytes = OpenImageFile(path);
+  const std::unique_ptr<FileBytes> bytes = OpenFileBytes(path);
   if (!bytes) return {};
   return ReadImageInfo(ImageFormatOfName(name), *bytes, file.size);
 }

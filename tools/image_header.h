@@ -5,7 +5,7 @@
 
 namespace vix {
 
-class ImageBytes;
+class FileBytes;
 class Platform;
 
 // What the header of a GIF or JPEG file tells: sizes, colour depth in Czech
@@ -34,7 +34,7 @@ ImageFormat ImageFormatOfName(std::string_view name);
 // block to block up to the trailer; a JPEG walk visits at most the first
 // 10,000 bytes. A read past the end ends the walk with what was found so
 // far, so every walk ends and reads nothing outside the file.
-ImageInfo ReadImageInfo(ImageFormat format, ImageBytes& bytes, std::uint64_t file_size);
+ImageInfo ReadImageInfo(ImageFormat format, FileBytes& bytes, std::uint64_t file_size);
 
 // Reads the header of the picture `name`: a path, absolute or relative to
 // the current directory, or a file URL ("file:///home/u/a%20b.gif").

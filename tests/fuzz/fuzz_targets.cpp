@@ -16,7 +16,7 @@
 #include "platform/command_ids.h"
 #include "tests/fuzz/memory_file_system.h"
 #include "tests/unit/fake_platform.h"
-#include "tests/unit/memory_image_bytes.h"
+#include "tests/unit/memory_file_bytes.h"
 #include "tools/dbf_memo.h"
 #include "tools/dbf_table.h"
 #include "tools/image_header.h"
@@ -93,9 +93,9 @@ namespace {
 
 // Picture bytes that abort when a walk reads backwards (it might never end)
 // or further than it may.
-class WatchedImageBytes : public ImageBytes {
+class WatchedFileBytes : public FileBytes {
  public:
-  WatchedImageBytes(std::string_view bytes, std::uint64_t limit) : bytes_(bytes), limit_(limit) {}
+  WatchedFileBytes(std::string_view bytes, std::uint64_t limit) : bytes_(bytes), limit_(limit) {}
 
   std::size_t ReadAt(std::uint64_t offset, char* buffer, std::size_t size) override {
     if (next_ && offset < *next_) std::abort();
@@ -105,7 +105,7 @@ class WatchedImageBytes : public ImageBytes {
   }
 
  private:
-  test::MemoryImageBytes bytes_;
+  test::MemoryFileBytes bytes_;
   std::uint64_t limit_;
   std::optional<std::uint64_t> next_;
 };
@@ -119,7 +119,7 @@ void FuzzImageHeader(std::string_view bytes) {
   };
   // The last JPEG marker read lies at offset 9997, read ten bytes at a time.
   for (const Walk walk : {Walk{ImageFormat::Gif, UINT64_MAX}, Walk{ImageFormat::Jpeg, 10007}}) {
-    WatchedImageBytes source(bytes, walk.read_limit);
+    WatchedFileBytes source(bytes, walk.read_limit);
     const ImageInfo info = ReadImageInfo(walk.format, source, bytes.size());
     if (info.file_size != bytes.size() || info.colour_text.size() > 15) std::abort();
     if (FormatImageInfoLine(info).empty() != bytes.empty()) std::abort();
@@ -171,7 +171,7 @@ void FuzzUserTags(std::string_view bytes) {
 namespace {
 
 // File bytes that abort on a read beyond their end.
-class BoundedBytes : public ImageBytes {
+class BoundedBytes : public FileBytes {
  public:
   explicit BoundedBytes(std::string_view bytes) : bytes_(bytes) {}
 

@@ -6,7 +6,7 @@
 
 #include "platform/posix_file_system.h"
 #include "tests/unit/dbf_fixtures.h"
-#include "tests/unit/memory_image_bytes.h"
+#include "tests/unit/memory_file_bytes.h"
 #include "tests/unit/temp_dir.h"
 #include "tools/dbf_file.h"
 #include "tools/dbf_memo.h"
@@ -26,8 +26,8 @@ using test::PutLittleEndian;
 struct MemoryDbf {
   std::string dbf;
   std::optional<std::string> fpt;
-  test::MemoryImageBytes dbf_bytes{dbf};
-  std::optional<test::MemoryImageBytes> fpt_bytes;
+  test::MemoryFileBytes dbf_bytes{dbf};
+  std::optional<test::MemoryFileBytes> fpt_bytes;
   std::optional<DbfMemo> memo;
   std::optional<DbfTable> table;
 

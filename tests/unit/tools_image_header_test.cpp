@@ -6,7 +6,7 @@
 #include "tools/image_header.h"
 #include "unit/fake_platform.h"
 #include "unit/image_fixtures.h"
-#include "unit/memory_image_bytes.h"
+#include "unit/memory_file_bytes.h"
 #include "unit/temp_dir.h"
 
 namespace vix {
@@ -15,7 +15,7 @@ namespace {
 using test::Bytes;
 
 ImageInfo Read(std::string_view name, const std::string& bytes) {
-  test::MemoryImageBytes source(bytes);
+  test::MemoryFileBytes source(bytes);
   return ReadImageInfo(ImageFormatOfName(name), source, bytes.size());
 }
 

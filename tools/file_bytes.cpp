@@ -1,4 +1,4 @@
-#include "tools/image_bytes.h"
+#include "tools/file_bytes.h"
 
 #include <algorithm>
 #include <climits>
@@ -12,7 +12,7 @@ namespace {
 // together, mostly ahead of the last, so most are served from the window
 // and the next window usually follows the last one without a seek. The
 // stream is unbuffered so that bytes are copied once.
-class StdioImageFile : public ImageBytes {
+class StdioImageFile : public FileBytes {
  public:
   explicit StdioImageFile(std::FILE* file) : file_(file) {
     std::setvbuf(file_, nullptr, _IONBF, 0);
@@ -65,7 +65,7 @@ class StdioImageFile : public ImageBytes {
 
 }  // namespace
 
-std::unique_ptr<ImageBytes> OpenImageFile(const std::string& path) {
+std::unique_ptr<FileBytes> OpenFileBytes(const std::string& path) {
   std::FILE* file = std::fopen(path.c_str(), "rb");
   if (file == nullptr) return nullptr;
   return std::make_unique<StdioImageFile>(file);

@@ -3,14 +3,14 @@
 #include <cstring>
 #include <string_view>
 
-#include "tools/image_bytes.h"
+#include "tools/file_bytes.h"
 
 namespace vix::test {
 
 // A picture file held in memory.
-class MemoryImageBytes : public ImageBytes {
+class MemoryFileBytes : public FileBytes {
  public:
-  explicit MemoryImageBytes(std::string_view bytes) : bytes_(bytes) {}
+  explicit MemoryFileBytes(std::string_view bytes) : bytes_(bytes) {}
 
   std::size_t ReadAt(std::uint64_t offset, char* buffer, std::size_t size) override {
     if (offset >= bytes_.size()) return 0;

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "tools/image_bytes.h"
+#include "tools/file_bytes.h"
 #include "unit/temp_dir.h"
 
 namespace vix {
@@ -10,11 +10,11 @@ namespace {
 
 // Reads in the order a walk might make them, and out of it: each gives
 // exactly the file's bytes at its offset, fewer at the end.
-TEST(ImageFile, ReadsAnyOffset) {
+TEST(FileBytes, ReadsAnyOffset) {
   test::TempDir dir;
   std::string bytes;
   for (int i = 0; i < 50000; ++i) bytes += static_cast<char>(i * 7 % 251);
-  const auto file = OpenImageFile(dir.Write("a.gif", bytes));
+  const auto file = OpenFileBytes(dir.Write("a.gif", bytes));
   ASSERT_NE(file, nullptr);
   struct Read {
     std::uint64_t offset;
@@ -30,7 +30,7 @@ TEST(ImageFile, ReadsAnyOffset) {
         r.offset < bytes.size() ? bytes.substr(r.offset, r.size) : std::string();
     EXPECT_EQ(got, expected) << r.offset << "+" << r.size;
   }
-  EXPECT_EQ(OpenImageFile(dir.Path("none.gif")), nullptr);
+  EXPECT_EQ(OpenFileBytes(dir.Path("none.gif")), nullptr);
 }
 
 }  // namespace
