@@ -1,6 +1,7 @@
 #include "frontends/qt/gui_main.h"
 
 #include <QApplication>
+#include <QTimer>
 
 #include "app/config_location.h"
 #include "frontends/qt/main_frame.h"
@@ -26,7 +27,10 @@ int RunGui(int argc, char** argv) {
   platform.SetPopupMenuHooks({[&main](CommandId id) { main.menu_hints().ItemSelected(id); },
                               [&main] { main.menu_hints().MenuClosed(); }});
   frame.show();
-  frame.Start();
+  // The configuration and the About box come from the event loop, once the
+  // frame's map request has gone out: building the box loads its fonts, and
+  // the frame need not wait for that to reach the screen.
+  QTimer::singleShot(0, &frame, &MainFrame::Start);
   return app.exec();
 }
 
