@@ -173,18 +173,26 @@ void MainFrame::ToolbarActed(const ToolbarAction& action) {
 
 // --- Menus and shortcuts ---
 
+// Only the titles are built with the frame; the items follow from the event
+// loop, once the frame is on the screen (or when a menu is wanted sooner).
 void MainFrame::BuildMenuBar() {
-  const std::vector<MenuItem>& menus = MainMenu();
-  for (std::size_t i = 0; i < menus.size(); ++i) {
-    QMenu* menu = menuBar()->addMenu(ToQString(menus[i].text));
-    AddMenuItems(menu, menus[i].children);
-    if (i == 0) file_menu_ = menu;
-    if (static_cast<int>(i) == kWindowMenuPosition) {
-      window_menu_ = menu;
-      window_menu_fixed_ = static_cast<int>(menu->actions().size());
-    }
+  for (const MenuItem& top : MainMenu()) {
+    QMenu* menu = menuBar()->addMenu(ToQString(top.text));
+    connect(menu, &QMenu::aboutToShow, this, &MainFrame::FillMenus);
+    top_menus_.push_back(menu);
   }
+  file_menu_ = top_menus_.front();
+  window_menu_ = top_menus_[kWindowMenuPosition];
   connect(window_menu_, &QMenu::aboutToShow, this, &MainFrame::RebuildWindowList);
+  QTimer::singleShot(0, this, &MainFrame::FillMenus);
+}
+
+void MainFrame::FillMenus() {
+  if (menus_filled_) return;
+  menus_filled_ = true;
+  const std::vector<MenuItem>& menus = MainMenu();
+  for (std::size_t i = 0; i < menus.size(); ++i) AddMenuItems(top_menus_[i], menus[i].children);
+  window_menu_fixed_ = static_cast<int>(window_menu_->actions().size());
 }
 
 void MainFrame::AddMenuItems(QMenu* menu, const std::vector<MenuItem>& items) {
@@ -224,6 +232,7 @@ void MainFrame::MenuHidden() {
 }
 
 void MainFrame::RecentMenuChanged(const RecentMenuUpdate& update) {
+  FillMenus();  // the recent files go among the items
   QList<QAction*> actions = file_menu_->actions();
   for (int i = 0; i < update.removed && kRecentFilesPosition + i < actions.size(); ++i) {
     QAction* a = actions[kRecentFilesPosition + i];

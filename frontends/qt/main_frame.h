@@ -74,6 +74,8 @@ class MainFrame : public QMainWindow,
  private:
   void BuildFurniture();
   void BuildMenuBar();
+  // Builds the menus' items, once.
+  void FillMenus();
   void AddMenuItems(QMenu* menu, const std::vector<MenuItem>& items);
   void RefreshMenu(const std::vector<MenuItem>& items);
   void MenuHidden();
@@ -100,6 +102,8 @@ class MainFrame : public QMainWindow,
   std::array<DocumentView*, DocumentTable::kSlots> views_{};
   std::array<QMdiSubWindow*, DocumentTable::kSlots> subs_{};
   std::unordered_map<CommandId, std::vector<QAction*>> menu_actions_;
+  std::vector<QMenu*> top_menus_;
+  bool menus_filled_ = false;
   QMenu* file_menu_ = nullptr;
   QMenu* window_menu_ = nullptr;
   int window_menu_fixed_ = 0;
