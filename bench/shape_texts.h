@@ -26,4 +26,18 @@ inline std::string EmptyLines(std::size_t size) {
   return text;
 }
 
+// An ordinary page: paragraphs of prose of 70-odd characters a line, a
+// few tags among them, up to `size` bytes of UTF-8.
+inline std::string PageText(std::size_t size) {
+  const std::string paragraph =
+      "<P>Na kraji lesa stála malá chaloupka a v ní bydlel starý uhlíř se\r\n"
+      "svou ženou. Každé ráno chodil do lesa a večer se vracel s <B>plným</B>\r\n"
+      "košem dřeva, které prodával ve městě na trhu za pár krejcarů.</P>\r\n"
+      "\r\n";
+  std::string text;
+  while (text.size() < size) text += paragraph;
+  text.resize(size);
+  return text;
+}
+
 }  // namespace vix::bench

@@ -1,21 +1,21 @@
 #include "frontends/qt/document_view.h"
 
 #include <QFocusEvent>
-#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QScrollBar>
 #include <algorithm>
 #include <unordered_map>
 
 #include "app/main_window.h"
-#include "editor/byte_escape.h"
 #include "editor/codepage.h"
 #include "editor/czech_keyboard.h"
 #include "editor/editor_state.h"
 #include "editor/text_view.h"
+#include "frontends/qt/cell_glyphs.h"
 
 namespace vix {
 namespace {
@@ -32,8 +32,6 @@ const QFont& CellFont() {
   }();
   return font;
 }
-
-QColor ToQColor(Rgb c) { return QColor(RedOf(c), GreenOf(c), BlueOf(c)); }
 
 // Qt keys the editor handles itself.
 const std::unordered_map<int, EditKey>& EditKeys() {
@@ -64,18 +62,9 @@ QRect ToQRect(const PixelRect& r) {
   return QRect(r.left, r.top, r.right - r.left, r.bottom - r.top);
 }
 
-void DrawRun(QPainter& painter, const TextRun& run, int ascent) {
-  int x = run.x;
-  const QColor colour = ToQColor(run.colour);
-  for (char32_t c : run.text) {
-    // An escaped byte shows as the code point of its number, as it does on
-    // the clipboard.
-    const char32_t shown = IsEscapedByte(c) ? EscapedByte(c) : c;
-    painter.fillRect(x, run.y, kCellWidth, kCellHeight, Qt::white);
-    painter.setPen(colour);
-    painter.drawText(x, run.y + ascent, QString::fromUcs4(&shown, 1));
-    x += kCellWidth;
-  }
+CellGlyphs& DocumentGlyphs() {
+  static CellGlyphs glyphs(CellFont());
+  return glyphs;
 }
 
 }  // namespace
@@ -87,8 +76,9 @@ void DrawViewPaint(QPainter& painter, const ViewPaint& paint) {
   for (const WhiteBand& band : paint.bands)
     painter.fillRect(band.x_from, band.y, std::max(0, band.x_to - band.x_from), kCellHeight,
                      Qt::white);
-  const int ascent = QFontMetrics(CellFont()).ascent();
-  for (const TextRun& run : paint.runs) DrawRun(painter, run, ascent);
+  // Only the cells in the clip are drawn, not the whole lines.
+  for (const TextRun& run : paint.runs)
+    DocumentGlyphs().DrawRun(painter, run, paint.clip.left, paint.clip.right);
   if (paint.caret) painter.fillRect(ToQRect(*paint.caret), Qt::black);
   painter.restore();
 }
@@ -150,11 +140,30 @@ void DocumentView::Sync() {
     backing_.fill(Qt::white);
     Draw(view_->PaintFull());
     ApplyRanges();
-  } else {
-    if (pending.lines) Draw(view_->PaintLines(pending.lines->first, pending.lines->second));
-    for (const PixelRect& bar : pending.caret_bars) RedrawCaretBar(bar);
+    viewport()->update();
+    return;
   }
-  viewport()->update();
+  // Only what was drawn again goes to the screen.
+  QRect dirty;
+  if (pending.lines) {
+    const ViewPaint paint = view_->PaintLines(pending.lines->first, pending.lines->second);
+    Draw(paint);
+    dirty = LinesRect(pending.lines->first, pending.lines->second);
+    if (paint.caret) dirty |= ToQRect(*paint.caret);
+  }
+  for (const PixelRect& bar : pending.caret_bars) {
+    RedrawCaretBar(bar);
+    dirty |= ToQRect(bar);
+  }
+  viewport()->update(dirty);
+}
+
+// Lines [first, last] on the viewport, with a line to spare above and below
+// for glyphs whose ink reaches out of their cells.
+QRect DocumentView::LinesRect(int first, int last) const {
+  const int top = kViewMargin + kCellHeight * (first - view_->ScrollY() - 1);
+  const int bottom = kViewMargin + kCellHeight * (last - view_->ScrollY() + 2);
+  return QRect(0, top, viewport()->width(), bottom - top) & viewport()->rect();
 }
 
 void DocumentView::ApplyRanges() {
@@ -175,9 +184,12 @@ void DocumentView::scrollContentsBy(int, int) {
   Sync();
 }
 
-void DocumentView::paintEvent(QPaintEvent*) {
+void DocumentView::paintEvent(QPaintEvent* event) {
   QPainter painter(viewport());
-  painter.drawImage(0, 0, backing_);
+  const QRect area = event->rect();
+  const qreal ratio = backing_.devicePixelRatio();
+  painter.drawImage(area, backing_,
+                    QRectF(QPointF(area.topLeft()) * ratio, QSizeF(area.size()) * ratio));
 }
 
 void DocumentView::resizeEvent(QResizeEvent* event) {

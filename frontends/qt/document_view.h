@@ -60,6 +60,7 @@ class DocumentView : public QAbstractScrollArea {
   bool ResizeBacking();
   void Draw(const ViewPaint& paint);
   void RedrawCaretBar(const PixelRect& bar);
+  QRect LinesRect(int first, int last) const;
   void ApplyRanges();
   void TypeText(const QString& text, bool keypad);
 
