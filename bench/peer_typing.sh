@@ -54,7 +54,11 @@ for shape in tags oneline empty page; do
   esac
   pid=$!
   sleep 4
-  window=$(xdotool search --sync --onlyvisible --pid $pid | tail -1)
+  xdotool search --sync --onlyvisible --pid $pid >/dev/null
+  # Escape closes vix's About box; the editor's own window is what remains.
+  xdotool key Escape
+  sleep 1
+  window=$(xdotool search --onlyvisible --pid $pid | head -1)
   xdotool windowfocus --sync "$window" 2>/dev/null || true
   sleep 1
   read -r idle_t0 idle_n0 < <(cpu $pid)
