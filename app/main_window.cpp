@@ -224,6 +224,8 @@ void MainWindow::DocumentWindowCreated(int slot, DocumentWindow& doc,
 }
 
 void MainWindow::DocumentWindowDestroyed(int slot, DocumentWindow& doc) {
+  // Another document may come to the same address with the same revision.
+  shown_caret_.reset();
   if (recovery_) recovery_->Forget(slot);
   const int focus = documents_.ActiveDocument();
   if (focus == slot) documents_.SetFocusSlot(DocumentTable::kNoDocument);

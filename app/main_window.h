@@ -273,6 +273,15 @@ class MainWindow : public HubHost, public DocumentTableHost {
   // What the status line shows, to rewrite it only on change.
   int shown_kb_ = -1;
   int shown_line_ = -1, shown_column_ = -1;
+  // The caret the shown line and column were found for: they are looked
+  // up again only when the text or the caret moved.
+  struct CaretSeen {
+    const DocumentWindow* doc = nullptr;
+    std::uint64_t revision = 0;
+    std::uint16_t caret = 0;
+    bool operator==(const CaretSeen&) const = default;
+  };
+  std::optional<CaretSeen> shown_caret_;
   IndicatorStates shown_indicators_;
   bool indicators_shown_ = false;
 };

@@ -4,8 +4,12 @@
 
 namespace vix {
 
+// The toolbars' buttons change only through here and start enabled, as an
+// untouched command is: they already agree when the state stays.
 void MainWindow::EnableCommand(CommandId id, bool on) {
+  const bool stays = commands_.IsEnabled(id) == on;
   commands_.Enable(id, on);
+  if (stays) return;
   for (Toolbar& toolbar : toolbars_) toolbar.EnableCommand(id, on);
 }
 

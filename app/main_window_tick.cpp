@@ -95,6 +95,9 @@ void MainWindow::UpdateStatus() {
     shown_kb_ = kb;
   }
   const std::uint16_t caret = doc->CaretPos();
+  const CaretSeen seen{doc, doc->Revision(), caret};
+  if (!changed && shown_caret_ == seen) return;
+  shown_caret_ = seen;
   const int line = doc->GetLineFromPos(caret);
   const int column = caret - doc->GetLineStart(static_cast<std::uint16_t>(line));
   if (changed || line != shown_line_ || column != shown_column_) {

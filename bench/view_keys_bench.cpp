@@ -71,15 +71,17 @@ void BM_ThousandRightPresses(benchmark::State& s) {
 }
 BENCHMARK(BM_ThousandRightPresses)->Unit(benchmark::kMillisecond);
 
+// Long lines of words pasted with wrapping on, at doubling sizes; 62,000
+// characters leave room for the breaks within the 64,000-character limit,
+// and the text comes out at about 63,000.
 void BM_AutoWrapOfPastedText(benchmark::State& s) {
-  // Long lines of words; 62,000 characters leave room for the breaks
-  // within the 64,000-character limit.
+  const auto size = static_cast<std::size_t>(s.range(0));
   std::string words;
-  while (words.size() < 62000) {
+  while (words.size() < size) {
     for (int i = 0; i < 500; ++i) words += "slovo ";
     words += "\r\n";
   }
-  words.resize(62000);
+  words.resize(size);
   Window w("");
   w.settings.wrap_text = true;
   w.platform.clipboard = words;
@@ -93,7 +95,12 @@ void BM_AutoWrapOfPastedText(benchmark::State& s) {
   }
   s.counters["length"] = w.doc.GetTextLength();
 }
-BENCHMARK(BM_AutoWrapOfPastedText)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AutoWrapOfPastedText)
+    ->Arg(7750)
+    ->Arg(15500)
+    ->Arg(31000)
+    ->Arg(62000)
+    ->Unit(benchmark::kMicrosecond);
 
 void BM_UpAtEndOfShortLines(benchmark::State& s) {
   Window w(bench::EmptyLines(kMaxTextLength));

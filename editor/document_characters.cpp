@@ -15,7 +15,10 @@ void AppendReference(std::u32string& out, char32_t c) {
 // that the C1 controls the code page gives its undefined bytes, and escapes
 // of bytes the code page defines, land as the byte a cp1250 file would hold.
 void AppendCp1250(std::u32string& out, char32_t c) {
-  if (IsEscapedByte(c))
+  // ASCII is its own cp1250 byte and character: the bulk of a paste.
+  if (c < 0x80)
+    out += c;
+  else if (IsEscapedByte(c))
     out += Cp1250Character(EscapedByte(c));
   else if (auto byte = UnicodeToCp1250(c))
     out += Cp1250Character(*byte);

@@ -4,6 +4,8 @@
 #include "editor/view_edits.h"
 #include "editor/wrap_breaks.h"
 #include "editor_view_fixture.h"
+#include "fake_platform.h"
+#include "recording_observer.h"
 
 namespace vix {
 namespace {
@@ -62,6 +64,56 @@ TEST_F(AutoWrapTest, BreaksStopAtTheTextLimit) {
   EXPECT_LE(doc.GetTextLength(), kMaxTextLength);
   EXPECT_EQ(doc.GetTextLength(), kMaxTextLength - 1);  // no room for a break
   EXPECT_EQ(platform.beeps, 1);
+}
+
+// The document after AutoWrap: its text, where the caret went and what the
+// observer was told. All breaks are one change of the text, and the undo
+// of an earlier deletion is gone once a break is made.
+struct AutoWrapCase {
+  const char* text;
+  std::uint16_t from, caret, width;
+  const char* wrapped;
+  std::uint16_t caret_after;
+  std::vector<std::string> told;
+};
+
+TEST(DocumentAutoWrap, BreaksGoInAsOneChange) {
+  const AutoWrapCase cases[] = {
+      {"ab cd ef ghi", 0, 12, 6, "ab cd\r\n ef\r\n ghi", 16,
+       {"text 5 -3 +7 lines", "selection from 12,12"}},
+      // Lines after the caret's stay long; the caret on a CR moves with it.
+      {"aa bb cc\r\naa bb cc\r\naa bb cc", 0, 18, 5, "aa bb\r\n cc\r\naa bb\r\n cc\r\naa bb cc", 22,
+       {"text 5 -10 +14 lines", "selection from 18,18"}},
+      // Lines before the one holding `from` are left alone.
+      {"aa bb cc\r\naa bb cc", 10, 18, 5, "aa bb cc\r\naa bb\r\n cc", 20,
+       {"text 15 -0 +2 lines", "selection from 18,18"}},
+      // A word longer than the width stops the wrapping: nothing happens.
+      {"abcdefgh ij", 0, 11, 4, "abcdefgh ij", 11, {}},
+  };
+  for (const AutoWrapCase& c : cases) {
+    test::FakePlatform platform;
+    DocumentWindow doc{platform, ""};
+    const std::string text = c.text;
+    doc.InsertText(text + "x");
+    doc.DeleteRange(static_cast<std::uint16_t>(text.size()),
+                    static_cast<std::uint16_t>(text.size() + 1));  // something to undo
+    doc.ClearModified();
+    doc.SetSelection(c.caret, c.caret);
+    const DocText before = doc.Characters();
+    test::RecordingObserver seen;
+    doc.SetObserver(&seen);
+    doc.AutoWrap(c.from, {true, c.width});
+    doc.SetObserver(nullptr);
+    const bool wrapped = doc.Characters() != before;
+    EXPECT_EQ(doc.Text(), c.wrapped) << c.text;
+    EXPECT_EQ(doc.SelStart(), c.caret_after) << c.text;
+    EXPECT_EQ(doc.SelEnd(), c.caret_after) << c.text;
+    std::vector<std::string> told = c.told;
+    if (wrapped) told.push_back("modified");
+    EXPECT_EQ(seen.told, told) << c.text;
+    EXPECT_EQ(doc.CanUndo(), !wrapped) << c.text;
+    EXPECT_EQ(platform.beeps, 0) << c.text;
+  }
 }
 
 TEST(WrapBreaks, FindsTheLastBlankAtOrLeftOfTheWidth) {
