@@ -24,12 +24,7 @@ void BM_IdleTick(benchmark::State& s) {
   for (auto _ : s) w.main().Tick();
   s.counters["lines"] = static_cast<double>(w.doc().GetLineCount());
 }
-BENCHMARK(BM_IdleTick)
-    ->Arg(4000)
-    ->Arg(8000)
-    ->Arg(16000)
-    ->Arg(32000)
-    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_IdleTick)->Arg(4000)->Arg(8000)->Arg(16000)->Arg(32000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace vix

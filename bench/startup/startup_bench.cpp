@@ -51,8 +51,8 @@ class MapListener {
       if ((event->response_type & 0x7f) != XCB_MAP_NOTIFY) continue;
       const auto* map = reinterpret_cast<const xcb_map_notify_event_t*>(event.get());
       if (map->override_redirect) continue;
-      XcbReply<xcb_get_geometry_reply_t> geometry{xcb_get_geometry_reply(
-          connection_, xcb_get_geometry(connection_, map->window), nullptr)};
+      XcbReply<xcb_get_geometry_reply_t> geometry{
+          xcb_get_geometry_reply(connection_, xcb_get_geometry(connection_, map->window), nullptr)};
       if (geometry && geometry->width * 2 >= screen_width_) return true;
     }
     return false;  // the display went away

@@ -79,13 +79,28 @@ struct AutoWrapCase {
 
 TEST(DocumentAutoWrap, BreaksGoInAsOneChange) {
   const AutoWrapCase cases[] = {
-      {"ab cd ef ghi", 0, 12, 6, "ab cd\r\n ef\r\n ghi", 16,
+      {"ab cd ef ghi",
+       0,
+       12,
+       6,
+       "ab cd\r\n ef\r\n ghi",
+       16,
        {"text 5 -3 +7 lines", "selection from 12,12"}},
       // Lines after the caret's stay long; the caret on a CR moves with it.
-      {"aa bb cc\r\naa bb cc\r\naa bb cc", 0, 18, 5, "aa bb\r\n cc\r\naa bb\r\n cc\r\naa bb cc", 22,
+      {"aa bb cc\r\naa bb cc\r\naa bb cc",
+       0,
+       18,
+       5,
+       "aa bb\r\n cc\r\naa bb\r\n cc\r\naa bb cc",
+       22,
        {"text 5 -10 +14 lines", "selection from 18,18"}},
       // Lines before the one holding `from` are left alone.
-      {"aa bb cc\r\naa bb cc", 10, 18, 5, "aa bb cc\r\naa bb\r\n cc", 20,
+      {"aa bb cc\r\naa bb cc",
+       10,
+       18,
+       5,
+       "aa bb cc\r\naa bb\r\n cc",
+       20,
        {"text 15 -0 +2 lines", "selection from 18,18"}},
       // A word longer than the width stops the wrapping: nothing happens.
       {"abcdefgh ij", 0, 11, 4, "abcdefgh ij", 11, {}},
