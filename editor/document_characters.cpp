@@ -1,5 +1,7 @@
 #include "editor/document_characters.h"
 
+#include <algorithm>
+
 #include "editor/byte_escape.h"
 #include "editor/codepage.h"
 #include "editor/utf8.h"
@@ -33,18 +35,23 @@ void AppendUtf8Document(std::u32string& out, char32_t c) {
 }  // namespace
 
 std::u32string ToDocumentCharacters(std::u32string_view text, TextEncoding encoding) {
+  // ASCII stands for itself in either encoding: the bulk of a paste goes
+  // across in one copy.
+  const auto ascii_end = std::ranges::find_if(text, [](char32_t c) { return c >= 0x80; });
   std::u32string out;
   out.reserve(text.size());
+  out.assign(text.begin(), ascii_end);
   const auto append = encoding == TextEncoding::Cp1250 ? AppendCp1250 : AppendUtf8Document;
-  for (char32_t c : text) append(out, c);
+  for (auto it = ascii_end; it != text.end(); ++it) append(out, *it);
   return out;
 }
 
 std::u32string ToDocumentCharacters(std::string_view utf8, TextEncoding encoding) {
   std::u32string decoded;
-  decoded.reserve(utf8.size());
   DecodeUtf8Into(decoded, utf8, MalformedBytes::Drop);
-  return encoding == TextEncoding::Utf8 ? decoded : ToDocumentCharacters(decoded, encoding);
+  const bool ascii = std::ranges::none_of(decoded, [](char32_t c) { return c >= 0x80; });
+  return encoding == TextEncoding::Utf8 || ascii ? decoded
+                                                 : ToDocumentCharacters(decoded, encoding);
 }
 
 std::string DocumentCharactersToUtf8(std::u32string_view text) {

@@ -15,6 +15,8 @@ constexpr std::size_t kMaxRunChars = 190;
 // White filled right of a line's last character, and across empty lines.
 constexpr int kLineBandEnd = 2000;
 constexpr int kEmptyBandEnd = 1200;
+// Runs this many cells outside the visible columns are still drawn.
+constexpr std::size_t kSpareCells = 2;
 // The single-cell painter looks back at most this far.
 constexpr std::size_t kCellScanBack = 400;
 
@@ -100,12 +102,18 @@ void DrawLine(std::u32string_view line, std::size_t line_pos, std::uint16_t n,
   const int y = CellY(n, context.top_line);
   out.bands.push_back(
       {kCellWidth * (static_cast<int>(line.size()) - context.first_column) - 1, kLineBandEnd, y});
-  for (std::size_t i = 0; i < line.size();) {
+  // Runs are cut from the line's start whatever is visible, so that
+  // scrolling sideways never moves their bounds.
+  const std::size_t from =
+      context.first_column - std::min<std::size_t>(context.first_column, kSpareCells);
+  const std::size_t to = std::min<std::size_t>(line.size(), context.end_column + kSpareCells);
+  for (std::size_t i = 0; i < to;) {
     const std::size_t len = RunLength(line, line_pos, i, lc, context);
     const auto column = static_cast<std::uint16_t>(i);
-    out.runs.push_back({n, column, CellX(column, context.first_column), y,
-                        std::u32string(line.substr(i, len)),
-                        ColourOf(lc.colour[i], *context.colours)});
+    if (i + len > from)
+      out.runs.push_back({n, column, CellX(column, context.first_column), y,
+                          std::u32string(line.substr(i, len)),
+                          ColourOf(lc.colour[i], *context.colours)});
     i += len;
   }
 }

@@ -101,6 +101,8 @@ PaintContext TextView::Context() const {
   c.colours = &colours_;
   c.top_line = static_cast<std::uint16_t>(scroll_y_);
   c.first_column = static_cast<std::uint16_t>(scroll_x_);
+  const int columns = (client_width_ - kViewMargin + kCellWidth - 1) / kCellWidth;
+  c.end_column = static_cast<std::uint16_t>(std::min(0xFFFF, scroll_x_ + std::max(0, columns)));
   return c;
 }
 

@@ -88,7 +88,10 @@ DocumentView::DocumentView(int slot, TextView& view, DocumentViewHost& host, QWi
   setFocusPolicy(Qt::StrongFocus);
   setAttribute(Qt::WA_InputMethodEnabled, false);
   viewport()->setCursor(Qt::IBeamCursor);
+  // The backing image covers every pixel: nothing behind the viewport (the
+  // frame, the window's title bar) need be painted first.
   viewport()->setAutoFillBackground(false);
+  viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
   setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   // While a key repeats, its next key-down is on the way.

@@ -87,6 +87,7 @@ TEST_F(ViewFixture, SelectionIsBlockAlsoWithColouringOff) {
 }
 
 TEST_F(ViewFixture, RunsBreakAtSelectionEdgesAndAfter190Characters) {
+  view.SetClientSize(500 * 8, 25 * 16 + 4);
   SetText(std::string(400, 'a') + "\r\nb");
   doc.SetSelection(450, 450);  // caret on the second line
   const ViewPaint paint = view.PaintFull();
@@ -101,6 +102,7 @@ TEST_F(ViewFixture, RunsBreakAtSelectionEdgesAndAfter190Characters) {
 }
 
 TEST_F(ViewFixture, TabIsOneCellAndLongLinesAreCut) {
+  view.SetClientSize(2100 * 8, 25 * 16 + 4);
   SetText("\tab\r\n" + std::string(2500, 'x') + "\r\n");
   const ViewPaint paint = view.PaintFull();
   EXPECT_EQ(ColourMask(paint, 0, colours), "xxx");
@@ -112,6 +114,27 @@ TEST_F(ViewFixture, TabIsOneCellAndLongLinesAreCut) {
   EXPECT_EQ(paint.bands[2], (WhiteBand{-1, 1200, 34}));
   EXPECT_EQ(paint.runs[0].x, 2);
   EXPECT_EQ(paint.runs[0].y, 2);
+}
+
+// Only the runs on screen (and two cells beside it) are built; scrolled
+// sideways, the runs keep the bounds they have from the line's start.
+TEST_F(ViewFixture, RunsOffTheViewAreLeftOut) {
+  SetText(std::string(1000, 'a'), 999);  // runs of 190 from column 0
+  view.ScrollTo(0, 0);
+  EXPECT_EQ(ColourMask(view.PaintFull(), 0, colours), std::string(190, 'x'));
+  // Scrolled as far as the caret, the view can go back to any column left
+  // of it (each paint narrows the range to where it stands).
+  view.ScrollCaretIntoView();
+  view.ScrollTo(572, 0);
+  ASSERT_EQ(view.ScrollX(), 572);
+  EXPECT_EQ(view.PaintFull().runs.front().column, 570);
+  view.ScrollTo(571, 0);  // the run ending at 569 is within the two spare cells
+  EXPECT_EQ(view.PaintFull().runs.front().column, 380);
+  view.ScrollTo(375, 0);  // columns 375-454 visible
+  const ViewPaint paint = view.PaintFull();
+  ASSERT_EQ(paint.runs.size(), 2u);
+  EXPECT_EQ(paint.runs[0].column, 190);
+  EXPECT_EQ(paint.runs[1].column, 380);
 }
 
 TEST_F(ViewFixture, PartialRepaintScansThreeLinesAboveTheSelection) {
