@@ -61,7 +61,7 @@ struct FrameDropTest : ::testing::Test {
     QApplication::sendEvent(target, &drop);
     return drop.isAccepted();
   }
-  std::vector<std::string> Names() const {
+  std::vector<std::string> Names() {
     std::vector<std::string> names;
     for (int slot = 0; slot < DocumentTable::kSlots; ++slot)
       if (const DocumentWindow* doc = frame.main().documents().Document(slot))

@@ -24,7 +24,7 @@ CheckRun Check(const std::vector<std::string>& paths) {
 TEST(CheckCommandTest, ReportsEachProblemAtItsLine) {
   struct Case {
     const char* bytes;
-    const char* report;  // after "FILE:"
+    const char* report;  // the lines printed, each after "FILE:"
   } cases[] = {
       {"<HTML>\r\n<BODY>\r\n<P>a<P>b\r\n</BODY>\r\n</HTML>\r\n", ""},
       {"<HTML>\n<B>x\n</HTML>\n", "3: Tag B (řádek 2) by na tomto místě měl mít koncovou část.\n"},
@@ -40,7 +40,9 @@ TEST(CheckCommandTest, ReportsEachProblemAtItsLine) {
   for (const Case& c : cases) {
     const std::string page = dir.Write("page.htm", c.bytes);
     const CheckRun run = Check({page});
-    const std::string expected = *c.report ? page + ":" + c.report : "";
+    std::string expected;  // each line of the report after "FILE:"
+    for (std::string_view rest = c.report; !rest.empty(); rest.remove_prefix(rest.find('\n') + 1))
+      expected += page + ":" + std::string(rest.substr(0, rest.find('\n') + 1));
     EXPECT_EQ(run.out, expected) << c.bytes;
     EXPECT_EQ(run.status, *c.report ? 1 : 0) << c.bytes;
     EXPECT_EQ(run.err, "");

@@ -8,7 +8,7 @@
 namespace vix {
 namespace {
 
-TEST(ExportCommandTest, TheDefaultOutputReplacesTheExtension) {
+TEST(DefaultExportPathTest, ReplacesTheExtension) {
   const std::pair<const char*, const char*> cases[] = {
       {"page.htm", "page.txt"},
       {"dir.d/page.html", "dir.d/page.txt"},
