@@ -19,6 +19,20 @@ void ShowOpenError(Platform& platform, const char* text) {
   platform.ShowMessage(MessageIcon::Exclamation, MessageButtons::Ok, kOpenErrorCaption, text);
 }
 
+// Names the files that found no room; the recent list shows only the
+// first few of them when they are many.
+std::string LeftOutText(const std::vector<std::string>& left_out) {
+  std::string text = "Najednou lze mít otevřené nejvýše " +
+                     std::to_string(DocumentTable::kMaxOpen) +
+                     " soubory. Tyto soubory proto nebyly otevřeny:\r\n";
+  for (const std::string& name : left_out) text += "\r\n" + name;
+  text += left_out.size() <= RecentFiles::kShown
+              ? "\r\n\r\nNajdete je v nabídce Soubor mezi posledními soubory."
+              : "\r\n\r\nPrvních " + std::to_string(RecentFiles::kShown) +
+                    " z nich najdete v nabídce Soubor mezi posledními soubory.";
+  return text;
+}
+
 }  // namespace
 
 DocumentTable::DocumentTable(Platform& platform, DocumentFiles& files, RecentFiles& recent,
@@ -78,17 +92,38 @@ DocumentWindow* DocumentTable::Construct(std::string name) {
   return &doc;
 }
 
+bool DocumentTable::IsOpen(std::string_view path) const {
+  return std::any_of(slots_.begin(), slots_.end(), [&](const auto& doc) {
+    return doc && SameDocumentFile(doc->FileName(), path);
+  });
+}
+
 DocumentWindow* DocumentTable::OpenDocumentFile(std::string_view name) {
   const std::string path = AbsoluteDocumentPath(name);
   if (path.empty()) return nullptr;
-  for (const auto& doc : slots_) {
-    if (doc && SameDocumentFile(doc->FileName(), path)) {
-      ShowOpenError(platform_, "Tento soubor je již otevřen");
-      return nullptr;
-    }
+  if (IsOpen(path)) {
+    ShowOpenError(platform_, "Tento soubor je již otevřen");
+    return nullptr;
   }
   if (!CheckLimit()) return nullptr;
   return Construct(path);
+}
+
+// A file that is already open still gets its own message; only the files
+// the limit keeps out are gathered.
+void DocumentTable::OpenDocumentFiles(const std::vector<std::string>& names) {
+  std::vector<std::string> left_out;
+  for (const std::string& name : names) {
+    const std::string path = AbsoluteDocumentPath(name);
+    if (path.empty()) continue;
+    if (count_ < kMaxOpen || IsOpen(path))
+      OpenDocumentFile(path);
+    else
+      left_out.push_back(path);
+  }
+  if (left_out.empty()) return;
+  for (auto it = left_out.rbegin(); it != left_out.rend(); ++it) recent_.Add(*it);
+  ShowOpenError(platform_, LeftOutText(left_out).c_str());
 }
 
 DocumentWindow* DocumentTable::CreateUntitled() { return Construct(""); }

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <memory>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -68,6 +69,11 @@ class DocumentTable {
   // Opens a file as a new document, refusing one that is already open;
   // returns the new window, or nothing when none was made.
   DocumentWindow* OpenDocumentFile(std::string_view name);
+  // Opens several files together (the command line, a drop): each as
+  // OpenDocumentFile does while there is room; the ones the limit leaves
+  // out are named in one message and put in the recent-file list, the first
+  // of them on top.
+  void OpenDocumentFiles(const std::vector<std::string>& names);
   // A new empty window without a name (the limit is the caller's check).
   DocumentWindow* CreateUntitled();
 
@@ -88,6 +94,7 @@ class DocumentTable {
 
  private:
   int FreeSlot() const;
+  bool IsOpen(std::string_view path) const;
   std::optional<WindowPlacement> RestorePlacement(int slot) const;
   DocumentWindow* Construct(std::string name);
   void OpenTemplate();

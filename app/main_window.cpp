@@ -15,12 +15,12 @@
 namespace vix {
 
 MainWindow::MainWindow(Platform& platform, FrameView& frame, std::string config_path,
-                       std::string help_file, std::string program_file,
-                       std::string recovery_directory)
+                       std::string help_file, std::string recovery_directory,
+                       std::vector<std::string> command_line_files)
     : platform_(platform),
       frame_(frame),
       config_path_(std::move(config_path)),
-      program_file_(std::move(program_file)),
+      command_line_files_(std::move(command_line_files)),
       help_file_(std::move(help_file)),
       files_(status_, config_.settings),
       documents_(platform_, files_, recent_, *this),

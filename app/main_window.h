@@ -52,11 +52,11 @@ struct PopupMenu;
 class MainWindow : public HubHost, public DocumentTableHost {
  public:
   // `help_file` is the help viewer's file ("" when there is none);
-  // `program_file` the file named on the command line ("" for none), opened
-  // at the first tick; `recovery_directory` keeps unsaved texts for after a
-  // crash ("" for none: nothing is kept or offered).
+  // `recovery_directory` keeps unsaved texts for after a crash ("" for
+  // none: nothing is kept or offered); `command_line_files` are opened
+  // together at the first tick (DocumentTable::OpenDocumentFiles).
   MainWindow(Platform& platform, FrameView& frame, std::string config_path, std::string help_file,
-             std::string program_file, std::string recovery_directory = {});
+             std::string recovery_directory = {}, std::vector<std::string> command_line_files = {});
   ~MainWindow() override;
 
   // Reads the configuration and shows the About box, then greys the document
@@ -223,7 +223,7 @@ class MainWindow : public HubHost, public DocumentTableHost {
   Platform& platform_;
   FrameView& frame_;
   std::string config_path_;
-  std::string program_file_;
+  std::vector<std::string> command_line_files_;
   std::string help_file_;
   ConfigurationData config_;
   ColorPicker color_picker_{config_.custom_colors};

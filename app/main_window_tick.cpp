@@ -16,7 +16,7 @@ constexpr std::uint8_t kTipHoldTicks = 60;
 
 void MainWindow::Tick() {
   if (++tick_count_ == 1) {
-    if (!program_file_.empty()) documents_.OpenDocumentFile(program_file_);
+    documents_.OpenDocumentFiles(command_line_files_);
     OfferRecoveredTexts();
   }
   UpdateWindowBar();

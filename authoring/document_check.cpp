@@ -306,7 +306,10 @@ DocumentCheckResult CheckDocumentText(std::string_view text,
     start = end + 2;
   }
   scanner.Finish(text.size());
-  return scanner.Result();
+  DocumentCheckResult result = scanner.Result();
+  if (result.code != kOk)
+    result.line = static_cast<int>(CountLines(text.substr(0, result.position)));
+  return result;
 }
 
 namespace {
@@ -322,28 +325,40 @@ std::string ScannedBytes(DocTextView text) {
   return bytes;
 }
 
-// A <meta> charset that names UTF-8 in a cp1250 document, or another
-// charset in a UTF-8 one: a browser would read the saved file wrongly.
 void WarnOfContradictingCharset(const DocumentWindow& doc, Platform& platform) {
+  if (const auto contradiction = ContradictingCharset(doc))
+    platform.ShowMessage(MessageIcon::Exclamation, MessageButtons::Ok, kCaption,
+                         contradiction->text);
+}
+
+}  // namespace
+
+DocumentCheckResult CheckDocument(const DocumentWindow& doc,
+                                  const std::function<void(int)>& progress) {
+  return CheckDocumentText(ScannedBytes(doc.Characters()), progress);
+}
+
+std::optional<CharsetContradiction> ContradictingCharset(const DocumentWindow& doc) {
   const DocTextView head = DocTextView(doc.Characters()).substr(0, kCharsetScanLength);
   const std::string bytes = EncodeText(head, {doc.Encoding().text, false});
   const auto declared = DeclaredCharset(bytes);
   const bool utf8 = doc.Encoding().text == TextEncoding::Utf8;
-  if (!declared || IsUtf8Label(*declared) == utf8) return;
-  platform.ShowMessage(MessageIcon::Exclamation, MessageButtons::Ok, kCaption,
-                       "Tag <META> uvádí kódování " + std::string(*declared) +
-                           ", dokument je však v kódování " + (utf8 ? "UTF-8" : "cp1250") + ".");
+  if (!declared || IsUtf8Label(*declared) == utf8) return std::nullopt;
+  // The label lies inside `bytes`; a line break is CR LF in either encoding.
+  const std::string_view before(bytes.data(),
+                                static_cast<std::size_t>(declared->data() - bytes.data()));
+  return CharsetContradiction{static_cast<int>(CountLines(before)),
+                              "Tag <META> uvádí kódování " + std::string(*declared) +
+                                  ", dokument je však v kódování " + (utf8 ? "UTF-8" : "cp1250") +
+                                  "."};
 }
-
-}  // namespace
 
 std::optional<std::uint8_t> DocumentCheck(TextView& view, Platform& platform, StatusLine& status) {
   DocumentWindow& doc = view.Document();
   status.ShowText(kProgressText);
   const DocumentCheckResult result = [&] {
     const BusyCursor busy(platform);
-    return CheckDocumentText(ScannedBytes(doc.Characters()),
-                             [&status](int percent) { status.ShowProgress(percent); });
+    return CheckDocument(doc, [&status](int percent) { status.ShowProgress(percent); });
   }();
   WarnOfContradictingCharset(doc, platform);
   const bool problem = result.code != kOk;

@@ -16,6 +16,7 @@ struct DocumentCheckResult {
   int code = 0;                // 0: no problem; 1-13 name the problem
   std::uint16_t position = 0;  // where the caret goes for a problem
   std::string text;            // the problem's text (UTF-8), or the all-clear
+  int line = 0;                // the 1-based line of `position`, for a problem
 };
 
 // Scans the text once from the top and stops at the first problem: a
@@ -28,6 +29,20 @@ struct DocumentCheckResult {
 // gets the percentage of lines done.
 DocumentCheckResult CheckDocumentText(std::string_view text,
                                       const std::function<void(int)>& progress = {});
+
+class DocumentWindow;
+
+// The check of a document's text, as the command runs it.
+DocumentCheckResult CheckDocument(const DocumentWindow& doc,
+                                  const std::function<void(int)>& progress = {});
+
+// A <meta> charset that names UTF-8 in a cp1250 document, or another
+// charset in a UTF-8 one: a browser would read the saved file wrongly.
+struct CharsetContradiction {
+  int line = 0;      // 1-based line of the declaration
+  std::string text;  // the warning (UTF-8)
+};
+std::optional<CharsetContradiction> ContradictingCharset(const DocumentWindow& doc);
 
 // How long the shell keeps the problem's text in the status line (ticks).
 constexpr std::uint8_t kDocumentCheckHoldTicks = 60;

@@ -82,35 +82,6 @@ class ProgressShower {
   int shown_ = -1;
 };
 
-bool WriteExport(const DocumentWindow& doc, const std::string& path, Platform& platform,
-                 StatusLine& status) {
-  const std::unique_ptr<FileWriter> file = platform.Files().OpenForReplacing(path);
-  if (!file) {
-    platform.ShowMessage(MessageIcon::Exclamation, MessageButtons::Ok, kExportCaption,
-                         "Chyba při zápisu do souboru");
-    return false;
-  }
-  BlockWriter writer(*file, platform);
-  ProgressShower progress(status);
-  // The plain text goes out in the document's encoding, with the document's
-  // byte-order mark; the entities it decodes are characters both hold.
-  const DocumentEncoding encoding = doc.Encoding();
-  if (encoding.text == TextEncoding::Utf8 && encoding.byte_order_mark &&
-      !writer.Put(kUtf8ByteOrderMark))
-    return false;
-  DocText line_output;
-  PlainTextConverter converter(line_output);
-  const bool converted = ForEachLine(doc, [&](DocTextView line, int percent) {
-    progress(percent);
-    if (line.size() > kMaxLineLength) return false;
-    line_output.clear();
-    converter.AddLine(line);
-    return writer.Put(EncodeText(line_output, {encoding.text}));
-  });
-  // The last block, and the rename, make the export complete.
-  return converted && writer.Flush() && file->Commit();
-}
-
 bool AllowedToWrite(const std::string& path, Platform& platform) {
   std::error_code ec;
   if (!std::filesystem::exists(path, ec)) return true;
@@ -120,15 +91,44 @@ bool AllowedToWrite(const std::string& path, Platform& platform) {
 
 }  // namespace
 
+bool WriteTextExport(const DocumentWindow& doc, const std::string& path, Platform& platform,
+                     const std::function<void(int percent)>& progress) {
+  const std::unique_ptr<FileWriter> file = platform.Files().OpenForReplacing(path);
+  if (!file) {
+    platform.ShowMessage(MessageIcon::Exclamation, MessageButtons::Ok, kExportCaption,
+                         "Chyba při zápisu do souboru");
+    return false;
+  }
+  BlockWriter writer(*file, platform);
+  // The plain text goes out in the document's encoding, with the document's
+  // byte-order mark; the entities it decodes are characters both hold.
+  const DocumentEncoding encoding = doc.Encoding();
+  if (encoding.text == TextEncoding::Utf8 && encoding.byte_order_mark &&
+      !writer.Put(kUtf8ByteOrderMark))
+    return false;
+  DocText line_output;
+  PlainTextConverter converter(line_output);
+  const bool converted = ForEachLine(doc, [&](DocTextView line, int percent) {
+    if (progress) progress(percent);
+    if (line.size() > kMaxLineLength) return false;
+    line_output.clear();
+    converter.AddLine(line);
+    return writer.Put(EncodeText(line_output, {encoding.text}));
+  });
+  // The last block, and the rename, make the export complete.
+  return converted && writer.Flush() && file->Commit();
+}
+
 void ExportToText(DocumentWindow* active, Platform& platform, StatusLine& status) {
   if (!active) return;
   const std::optional<std::string> path = platform.ChooseFile(FileDialogKind::Save, "*.txt");
   if (!path || !AllowedToWrite(*path, platform)) return;
   status.ShowText("Export...");
   const BusyCursor busy(platform);
-  if (!WriteExport(*active, *path, platform, status))
+  ProgressShower progress(status);
+  if (!WriteTextExport(*active, *path, platform, progress))
     platform.ShowMessage(MessageIcon::Exclamation, MessageButtons::Ok, kExportCaption,
-                         "Při exportu vznikla chyba");
+                         kExportFailedText);
 }
 
 }  // namespace vix

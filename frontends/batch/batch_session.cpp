@@ -64,8 +64,11 @@ const char* YesNo(bool yes) { return yes ? "yes" : "no"; }
 
 BatchSession::BatchSession(std::ostream& out, std::string file)
     : out_(out), start_directory_(CurrentDirectory()), platform_(out) {
+  std::vector<std::string> command_line_files;
+  if (!file.empty()) command_line_files.push_back(std::move(file));
   main_ = std::make_unique<MainWindow>(platform_, *this, ConfigurationFilePath().string(),
-                                       HelpFilePath(), std::move(file), StateDirectory().string());
+                                       HelpFilePath(), StateDirectory().string(),
+                                       std::move(command_line_files));
 }
 
 const std::unordered_map<std::string, BatchSession::Action>& BatchSession::Actions() {

@@ -2,19 +2,32 @@
 
 #include <QApplication>
 #include <QTimer>
+#include <cstdlib>
+#include <iostream>
 
 #include "app/config_location.h"
+#include "frontends/cli/exit_status.h"
+#include "frontends/qt/display_presence.h"
 #include "frontends/qt/main_frame.h"
+#include "frontends/qt/qt_czech_translation.h"
 #include "frontends/qt/qt_platform.h"
 #include "platform/program_paths.h"
 
 namespace vix {
 
-int RunGui(int argc, char** argv) {
+int RunGui(int argc, char** argv, std::vector<std::string> files) {
+  const EnvironmentLookup environment = [](const char* name) { return std::getenv(name); };
+  if (const auto missing = MissingDisplay(environment)) {
+    std::cerr << *missing << '\n';
+    return kExitTrouble;
+  }
+  DisplayOpeningGuard guard(environment);
   QApplication app(argc, argv);
+  guard.Release();
+  const QtCzechTranslation czech;
   QtPlatform platform;
   MainFrame frame(platform, ConfigurationFilePath().string(), HelpFilePath(),
-                  argc >= 2 ? argv[1] : "", StateDirectory().string());
+                  StateDirectory().string(), std::move(files));
   platform.SetOwner(&frame);
   MainWindow& main = frame.main();
   platform.SetDialogFieldHooks({[&main](EditFieldState& field, char c, bool keypad) {

@@ -11,6 +11,7 @@
 #include <QScreen>
 
 #include "app/window_placement.h"
+#include "frontends/qt/file_drop.h"
 #include "frontends/qt/status_line_widget.h"
 #include "frontends/qt/window_bar_widget.h"
 #include "furniture/docking.h"
@@ -58,13 +59,17 @@ QIcon ProgramIcon() {
 }  // namespace
 
 MainFrame::MainFrame(Platform& platform, std::string config_path, std::string help_file,
-                     std::string program_file, std::string recovery_directory)
+                     std::string recovery_directory, std::vector<std::string> command_line_files)
     : tip_(nullptr, Qt::ToolTip) {
   setWindowTitle(QStringLiteral("Vix"));
   setWindowIcon(ProgramIcon());
   main_ =
       std::make_unique<MainWindow>(platform, *this, std::move(config_path), std::move(help_file),
-                                   std::move(program_file), std::move(recovery_directory));
+                                   std::move(recovery_directory), std::move(command_line_files));
+  AcceptFileDrops(*this, [this](const std::vector<std::string>& files) {
+    main_->documents().OpenDocumentFiles(files);
+    Refresh();
+  });
   main_->SetCaptionWidth(FurnitureCaptionWidth);
   BuildFurniture();
   BuildMenuBar();

@@ -34,9 +34,10 @@ class MainFrame : public QMainWindow,
                   public ToolbarHost {
   Q_OBJECT
  public:
-  // `recovery_directory` as for MainWindow.
+  // `recovery_directory` and `command_line_files` as for MainWindow. Files
+  // dropped on the frame open as the command line's do.
   MainFrame(Platform& platform, std::string config_path, std::string help_file,
-            std::string program_file, std::string recovery_directory = {});
+            std::string recovery_directory = {}, std::vector<std::string> command_line_files = {});
   ~MainFrame() override;
 
   // Reads the configuration, shows the About box, starts the timer.

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -97,6 +98,65 @@ TEST_F(DocumentTableTest, AtMostFourDocumentsAreOpen) {
   table.NewDocument();  // refused before its dialog
   EXPECT_EQ(platform.messages.size(), 2u);
   EXPECT_EQ(table.DocumentCount(), 4);
+}
+
+// Files opened together (the command line, a drop): as many as the limit
+// allows, in order; the rest in one message and first in the recent list.
+TEST_F(DocumentTableTest, FilesOpenedTogetherStopAtTheLimitAndTheRestBecomeRecent) {
+  struct Case {
+    int already_open;
+    int given;
+    int left_out;
+    const char* closing;  // the message's last sentence
+  };
+  const char* const kAllRecent = "Najdete je v nabídce Soubor mezi posledními soubory.";
+  for (const Case c : {Case{0, 3, 0, ""}, Case{0, 6, 2, kAllRecent}, Case{3, 2, 1, kAllRecent},
+                       Case{1, 9, 6,
+                            "Prvních 5 z nich najdete v nabídce Soubor mezi posledními "
+                            "soubory."}}) {
+    SCOPED_TRACE(testing::Message() << c.already_open << " open, " << c.given << " given");
+    for (int slot = 0; slot < DocumentTable::kSlots; ++slot) table.DestroyDocument(slot);
+    recent.SetAll({});
+    for (int i = 0; i < c.already_open; ++i) Open(("open" + std::to_string(i) + ".htm").c_str());
+    std::vector<std::string> names;
+    for (int i = 0; i < c.given; ++i)
+      names.push_back(dir.Write("f" + std::to_string(i) + ".htm", "text"));
+    platform.messages.clear();
+
+    table.OpenDocumentFiles(names);
+
+    EXPECT_EQ(table.DocumentCount(), std::min(c.already_open + c.given, DocumentTable::kMaxOpen));
+    const std::size_t opened = names.size() - static_cast<std::size_t>(c.left_out);
+    for (std::size_t i = 0; i < opened; ++i)
+      EXPECT_EQ(table.Document(c.already_open + static_cast<int>(i))->FileName(), names[i]);
+    if (c.left_out == 0) {
+      EXPECT_TRUE(platform.messages.empty());
+      continue;
+    }
+    std::string listed;
+    for (std::size_t i = opened; i < names.size(); ++i) listed += "\r\n" + names[i];
+    ASSERT_EQ(platform.messages.size(), 1u);
+    EXPECT_EQ(platform.messages[0].caption, "Vix - Chyba při otevírání");
+    EXPECT_EQ(LastMessage(),
+              "Najednou lze mít otevřené nejvýše 4 soubory. Tyto soubory proto nebyly "
+              "otevřeny:\r\n" +
+                  listed + "\r\n\r\n" + c.closing);
+    for (std::size_t n = 1; n <= static_cast<std::size_t>(c.left_out); ++n)
+      EXPECT_EQ(recent.Entry(n), names[opened + n - 1]);
+  }
+}
+
+TEST_F(DocumentTableTest, AFileAlreadyOpenAmongFilesOpenedTogetherIsNotLeftOut) {
+  const std::string a = Open("a.htm")->FileName();
+  for (const char* name : {"b.htm", "c.htm", "d.htm"}) Open(name);
+  platform.messages.clear();
+  table.OpenDocumentFiles({a, dir.Write("e.htm", "text")});
+  ASSERT_EQ(platform.messages.size(), 2u);
+  EXPECT_EQ(platform.messages[0].text, kAlreadyOpen);
+  EXPECT_NE(platform.messages[1].text.find(dir.Path("e.htm")), std::string::npos);
+  EXPECT_EQ(platform.messages[1].text.find(a), std::string::npos);
+  EXPECT_EQ(recent.Entry(1), dir.Path("e.htm"));
+  EXPECT_EQ(recent.Entry(2), "");
 }
 
 TEST_F(DocumentTableTest, AFileIsOpenedOnceWhateverItsSpelling) {
