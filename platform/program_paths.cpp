@@ -6,33 +6,33 @@
 namespace vix {
 namespace {
 
-constexpr const char* kHelpFileName = "vix_help.txt";
+namespace fs = std::filesystem;
+
+constexpr std::string_view kHelpFileName = "vix_help.txt";
+constexpr std::string_view kDataDirectory = "share/vix";
 
 }  // namespace
 
 std::string ProgramFilePath() {
   std::error_code ec;
-  const auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+  const auto exe = fs::read_symlink("/proc/self/exe", ec);
   return ec ? std::string() : exe.string();
 }
 
-std::string ProgramDataDirectory() {
-  const std::filesystem::path exe = ProgramFilePath();
-  if (exe.empty()) return {};
-  const auto dir = exe.parent_path();
+std::string ProgramDataFile(const std::string& program, std::string_view installed_directory,
+                            std::string_view name) {
+  if (program.empty()) return {};
+  const fs::path dir = fs::path(program).parent_path();
   std::error_code ec;
-  if (std::filesystem::exists(dir / kHelpFileName, ec)) return dir.string();
-  const auto installed = dir.parent_path() / "share" / "vix";
-  if (std::filesystem::exists(installed / kHelpFileName, ec)) return installed.string();
-  return dir.string();
+  for (const fs::path& candidate :
+       {dir / name, dir.parent_path() / installed_directory / name}) {
+    if (fs::is_regular_file(candidate, ec)) return candidate.string();
+  }
+  return {};
 }
 
 std::string HelpFilePath() {
-  const std::string dir = ProgramDataDirectory();
-  if (dir.empty()) return {};
-  const auto path = std::filesystem::path(dir) / kHelpFileName;
-  std::error_code ec;
-  return std::filesystem::exists(path, ec) ? path.string() : std::string();
+  return ProgramDataFile(ProgramFilePath(), kDataDirectory, kHelpFileName);
 }
 
 }  // namespace vix

@@ -1,14 +1,17 @@
 #include "frontends/qt/desktop_association.h"
 
+#include <QStandardPaths>
+#include <QString>
 #include <algorithm>
-#include <cctype>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <vector>
 
+#include "frontends/qt/installed_desktop_entry.h"
 #include "platform/atomic_file.h"
+#include "platform/program_paths.h"
 
 namespace vix {
 namespace {
@@ -19,27 +22,30 @@ constexpr std::string_view kIconKey = "\\DefaultIcon";
 constexpr std::string_view kCommandKey = "\\shell\\open\\command";
 constexpr std::string_view kEntrySection = "[Desktop Entry]";
 constexpr std::string_view kDefaultsSection = "[Default Applications]";
-// A program file is no icon on this desktop; the theme's page icon stands in.
-constexpr std::string_view kIcon = "text-html";
-
-std::string Lower(std::string_view s) {
-  std::string out(s);
-  std::transform(out.begin(), out.end(), out.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  return out;
-}
+// The entry's file name is its desktop file ID: the user's copy stands in
+// for the installed one instead of appearing beside it.
+constexpr std::string_view kEntryFileName = "vix.desktop";
+constexpr std::string_view kProgramName = "vix";
+// The icon lies beside the binary in a build tree, in the theme when installed.
+constexpr std::string_view kIconFileName = "vix.svg";
+constexpr std::string_view kIconDirectory = "share/icons/hicolor/scalable/apps";
 
 bool EndsWith(std::string_view s, std::string_view tail) {
   return s.size() >= tail.size() && s.substr(s.size() - tail.size()) == tail;
 }
 
-std::string EntryFileName(std::string_view class_name) { return Lower(class_name) + ".desktop"; }
-
-std::vector<std::string> ReadLines(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
+std::vector<std::string> SplitLines(std::string_view text) {
+  std::istringstream in{std::string(text)};
   std::vector<std::string> lines;
   for (std::string line; std::getline(in, line);) lines.push_back(line);
   return lines;
+}
+
+std::vector<std::string> ReadLines(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return SplitLines(text.str());
 }
 
 bool WriteLines(const std::string& path, const std::vector<std::string>& lines) {
@@ -75,6 +81,22 @@ void SetKey(std::vector<std::string>& lines, std::string_view section, const std
   lines.insert(end, key + '=' + value);
 }
 
+// A desktop file string value: a backslash is the one character to escape
+// in a path.
+std::string StringValue(std::string_view text) {
+  std::string value;
+  for (char c : text) value += c == '\\' ? std::string("\\\\") : std::string(1, c);
+  return value;
+}
+
+// A key's value in the installed entry's main section.
+std::string InstalledValue(std::string_view key) {
+  const std::string prefix = std::string(key) + '=';
+  for (const std::string& line : SplitLines(InstalledDesktopEntry()))
+    if (line.starts_with(prefix)) return line.substr(prefix.size());
+  return {};
+}
+
 // A program path as one argument of an Exec line, quoted where the desktop
 // entry rules ask, then escaped as a desktop file string value.
 std::string ExecArgument(std::string_view program) {
@@ -90,55 +112,76 @@ std::string ExecArgument(std::string_view program) {
     }
     arg += '"';
   }
-  std::string value;
-  for (char c : arg) value += c == '\\' ? std::string("\\\\") : std::string(1, c);
-  return value;
+  return StringValue(arg);
 }
 
-std::string RunningProgram() {
+// The program the installed entry starts: the one its bare name finds on PATH.
+bool IsInstalledProgram(const std::string& program) {
+  const QString found = QStandardPaths::findExecutable(QString::fromUtf8(kProgramName));
   std::error_code ec;
-  fs::path exe = fs::read_symlink("/proc/self/exe", ec);
-  return ec ? std::string() : exe.string();
+  return !found.isEmpty() && fs::equivalent(found.toStdString(), program, ec);
 }
 
-// Creates the entry when it is missing and sets one of its keys.
-bool SetEntryKey(const AssociationPaths& paths, std::string_view class_name, const std::string& key,
-                 const std::string& value) {
-  if (class_name.empty()) return false;
-  const std::string file =
-      (fs::path(paths.applications_directory) / EntryFileName(class_name)).string();
-  std::vector<std::string> lines = ReadLines(file);
+// The entry's Exec and Icon values for `program`: the installed entry's own
+// for the installed program, else its path and the icon file that lies
+// with it (the theme's icon when there is none).
+std::string ExecValue(const std::string& program) {
+  if (IsInstalledProgram(program)) return InstalledValue("Exec");
+  return ExecArgument(program) + " %F";
+}
+
+std::string IconValue(const std::string& program) {
+  if (IsInstalledProgram(program)) return InstalledValue("Icon");
+  const std::string icon = ProgramDataFile(program, kIconDirectory, kIconFileName);
+  return icon.empty() ? InstalledValue("Icon") : StringValue(icon);
+}
+
+std::string EntryPath(const AssociationPaths& paths) {
+  return (fs::path(paths.applications_directory) / kEntryFileName).string();
+}
+
+// The installed entry, pointed at the running program.
+bool WriteProgramEntry(const AssociationPaths& paths) {
+  const std::string program = ProgramFilePath();
+  if (program.empty()) return false;
+  std::vector<std::string> lines = SplitLines(InstalledDesktopEntry());
+  SetKey(lines, kEntrySection, "Exec", ExecValue(program));
+  SetKey(lines, kEntrySection, "Icon", IconValue(program));
+  return WriteLines(EntryPath(paths), lines);
+}
+
+// Sets one key of the program's entry, writing the entry first when it is
+// missing.
+bool SetEntryKey(const AssociationPaths& paths, const std::string& key, const std::string& value) {
+  std::vector<std::string> lines = ReadLines(EntryPath(paths));
   if (std::find(lines.begin(), lines.end(), kEntrySection) == lines.end()) {
-    const std::string program = RunningProgram();
-    if (program.empty()) return false;
-    lines = {std::string(kEntrySection),
-             "Type=Application",
-             "Name=Vix",
-             "Comment=Editor HTML",
-             "Exec=" + ExecArgument(program) + " %f",
-             "Icon=" + std::string(kIcon),
-             "Terminal=false",
-             "MimeType=text/html;"};
+    if (!WriteProgramEntry(paths)) return false;
+    lines = ReadLines(EntryPath(paths));
   }
   SetKey(lines, kEntrySection, key, value);
-  return WriteLines(file, lines);
+  return WriteLines(EntryPath(paths), lines);
 }
 
 bool SetDefaultForHtml(const AssociationPaths& paths, std::string_view class_name) {
-  if (!SetEntryKey(paths, class_name, "MimeType", "text/html;")) return false;
+  if (class_name.empty() || !WriteProgramEntry(paths)) return false;
   std::vector<std::string> lines = ReadLines(paths.mimeapps_file);
-  SetKey(lines, kDefaultsSection, "text/html", EntryFileName(class_name));
+  SetKey(lines, kDefaultsSection, "text/html", std::string(kEntryFileName));
   return WriteLines(paths.mimeapps_file, lines);
 }
 
+// "PROGRAM,N": the program path before the icon's index.
+bool SetIcon(const AssociationPaths& paths, std::string_view value) {
+  const std::size_t comma = value.rfind(',');
+  if (comma == std::string_view::npos || comma == 0) return false;
+  return SetEntryKey(paths, "Icon", IconValue(std::string(value.substr(0, comma))));
+}
+
 // "PROGRAM %1": the program path before the placeholder.
-bool SetCommand(const AssociationPaths& paths, std::string_view class_name,
-                std::string_view value) {
+bool SetCommand(const AssociationPaths& paths, std::string_view value) {
   constexpr std::string_view kPlaceholder = " %1";
   if (!EndsWith(value, kPlaceholder) || value.size() == kPlaceholder.size()) return false;
-  const std::string exec =
-      ExecArgument(value.substr(0, value.size() - kPlaceholder.size())) + " %f";
-  return SetEntryKey(paths, class_name, "Exec", exec);
+  return SetEntryKey(paths, "Exec",
+                     ExecValue(std::string(value.substr(0, value.size() - kPlaceholder.size()))));
 }
 
 std::string EnvOr(const char* name, const fs::path& fallback) {
@@ -158,11 +201,9 @@ AssociationPaths UserAssociationPaths() {
 
 bool WriteAssociation(const AssociationPaths& paths, std::string_view key, std::string_view value) {
   if (key == ".htm") return SetDefaultForHtml(paths, value);
-  if (EndsWith(key, kIconKey))
-    return SetEntryKey(paths, key.substr(0, key.size() - kIconKey.size()), "Icon",
-                       std::string(kIcon));
-  if (EndsWith(key, kCommandKey))
-    return SetCommand(paths, key.substr(0, key.size() - kCommandKey.size()), value);
+  if (EndsWith(key, kIconKey) && key.size() > kIconKey.size()) return SetIcon(paths, value);
+  if (EndsWith(key, kCommandKey) && key.size() > kCommandKey.size())
+    return SetCommand(paths, value);
   return false;
 }
 

@@ -13,14 +13,17 @@ struct AssociationPaths {
 // From XDG_DATA_HOME and XDG_CONFIG_HOME, or their defaults under HOME.
 AssociationPaths UserAssociationPaths();
 
-// Writes the desktop's counterpart of one value of the .htm association:
-//   ".htm" = CLASS                     the entry class.desktop (lower case)
-//                                      becomes the default for text/html;
-//   "CLASS\DefaultIcon" = PROGRAM,N    the entry's icon;
+// Writes the desktop's counterpart of one value of the .htm association.
+// The class stands for the program's own desktop entry, vix.desktop: the
+// entry the package installs, with Exec and Icon pointing at PROGRAM unless
+// PROGRAM is the installed one (the `vix` found on PATH).
+//   ".htm" = CLASS                     writes the entry for the running
+//                                      program and makes it the default
+//                                      for text/html;
+//   "CLASS\DefaultIcon" = PROGRAM,N    the entry's icon: PROGRAM's icon file;
 //   "CLASS\shell\open\command" = PROGRAM %1   the entry's Exec line.
-// The entry is created on demand for the running program; other lines of
-// both files are kept. False for another key or when a file cannot be
-// written.
+// Other lines of the default applications list are kept. False for another
+// key or when a file cannot be written.
 bool WriteAssociation(const AssociationPaths& paths, std::string_view key, std::string_view value);
 
 }  // namespace vix

@@ -10,12 +10,16 @@
 #include <QThread>
 #include <QTimer>
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
+#include <optional>
+#include <utility>
 
 #include "dialogs/current_directory_keeper.h"
 #include "editor/codepage.h"
 #include "frontends/qt/desktop_association.h"
 #include "frontends/qt/file_dialog.h"
+#include "frontends/qt/installed_desktop_entry.h"
 #include "frontends/qt/program_launch.h"
 #include "platform/current_directory.h"
 #include "tests/qt/qt_app.h"
@@ -142,11 +146,60 @@ TEST(DesktopAssociation, ThreeValuesMakeADefaultEntryKeepingOtherLines) {
   }
   EXPECT_EQ(dir.Read("mimeapps.list"),
             "[Added Associations]\ntext/plain=gedit.desktop;\n\n"
-            "[Default Applications]\ntext/html=vixmarkup.desktop\nimage/png=eog.desktop\n");
-  const std::string entry = dir.Read("applications/vixmarkup.desktop");
-  EXPECT_NE(entry.find("\nExec=\"/opt/my vix/vix\" %f\n"), std::string::npos) << entry;
+            "[Default Applications]\ntext/html=vix.desktop\nimage/png=eog.desktop\n");
+  const std::string entry = dir.Read("applications/vix.desktop");
+  EXPECT_NE(entry.find("\nExec=\"/opt/my vix/vix\" %F\n"), std::string::npos) << entry;
   EXPECT_NE(entry.find("\nMimeType=text/html;\n"), std::string::npos) << entry;
   EXPECT_FALSE(WriteAssociation(paths, ".txt", "VixMarkUp"));
+}
+
+// Sets PATH for the life of the object.
+class ScopedPath {
+ public:
+  explicit ScopedPath(const std::string& value) {
+    if (const char* old = std::getenv("PATH")) old_ = old;
+    setenv("PATH", value.c_str(), 1);
+  }
+  ~ScopedPath() {
+    if (old_) setenv("PATH", old_->c_str(), 1);
+    else unsetenv("PATH");
+  }
+
+ private:
+  std::optional<std::string> old_;
+};
+
+// The user's entry is the one the package installs: byte for byte for the
+// program found on PATH; for another one (a build tree with its icon beside
+// the binary) only Exec and Icon point at it.
+TEST(DesktopAssociation, TheEntryIsTheInstalledOnePointedAtTheProgram) {
+  test::TempDir dir;
+  std::filesystem::create_directories(dir.Path("bin"));
+  std::filesystem::create_directories(dir.Path("build"));
+  const std::string installed = dir.Write("bin/vix", "");
+  std::filesystem::permissions(installed, std::filesystem::perms::owner_all);
+  const std::string built = dir.Write("build/vix", "");
+  const std::string icon = dir.Write("build/vix.svg", "<svg/>");
+  const ScopedPath path(dir.Path("bin"));
+  const AssociationPaths paths{dir.Path("applications"), dir.Path("mimeapps.list")};
+  const auto associate = [&](const std::string& program) {
+    return WriteAssociation(paths, "VixMarkUp\\DefaultIcon", program + ",0") &&
+           WriteAssociation(paths, "VixMarkUp\\shell\\open\\command", program + " %1");
+  };
+  const std::string package_entry(InstalledDesktopEntry());
+  ASSERT_TRUE(associate(installed));
+  EXPECT_EQ(dir.Read("applications/vix.desktop"), package_entry);
+
+  ASSERT_TRUE(associate(built));
+  std::string expected = package_entry;
+  for (const auto& [line, replacement] :
+       {std::pair<std::string, std::string>{"\nExec=vix %F\n", "\nExec=" + built + " %F\n"},
+        {"\nIcon=vix\n", "\nIcon=" + icon + "\n"}}) {
+    const std::size_t at = expected.find(line);
+    ASSERT_NE(at, std::string::npos) << line;
+    expected.replace(at, line.size(), replacement);
+  }
+  EXPECT_EQ(dir.Read("applications/vix.desktop"), expected);
 }
 
 // A long operation polls: the windows get no input meanwhile, and a key
