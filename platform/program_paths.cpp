@@ -24,8 +24,7 @@ std::string ProgramDataFile(const std::string& program, std::string_view install
   if (program.empty()) return {};
   const fs::path dir = fs::path(program).parent_path();
   std::error_code ec;
-  for (const fs::path& candidate :
-       {dir / name, dir.parent_path() / installed_directory / name}) {
+  for (const fs::path& candidate : {dir / name, dir.parent_path() / installed_directory / name}) {
     if (fs::is_regular_file(candidate, ec)) return candidate.string();
   }
   return {};

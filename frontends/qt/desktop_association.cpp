@@ -25,7 +25,6 @@ constexpr std::string_view kDefaultsSection = "[Default Applications]";
 // The entry's file name is its desktop file ID: the user's copy stands in
 // for the installed one instead of appearing beside it.
 constexpr std::string_view kEntryFileName = "vix.desktop";
-constexpr std::string_view kProgramName = "vix";
 // The icon lies beside the binary in a build tree, in the theme when installed.
 constexpr std::string_view kIconFileName = "vix.svg";
 constexpr std::string_view kIconDirectory = "share/icons/hicolor/scalable/apps";
@@ -115,9 +114,12 @@ std::string ExecArgument(std::string_view program) {
   return StringValue(arg);
 }
 
-// The program the installed entry starts: the one its bare name finds on PATH.
+// The program the installed entry starts: the one PATH finds for the first
+// word of its Exec line.
 bool IsInstalledProgram(const std::string& program) {
-  const QString found = QStandardPaths::findExecutable(QString::fromUtf8(kProgramName));
+  const std::string exec = InstalledValue("Exec");
+  const std::string name = exec.substr(0, exec.find(' '));
+  const QString found = QStandardPaths::findExecutable(QString::fromStdString(name));
   std::error_code ec;
   return !found.isEmpty() && fs::equivalent(found.toStdString(), program, ec);
 }

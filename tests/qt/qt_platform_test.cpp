@@ -161,8 +161,10 @@ class ScopedPath {
     setenv("PATH", value.c_str(), 1);
   }
   ~ScopedPath() {
-    if (old_) setenv("PATH", old_->c_str(), 1);
-    else unsetenv("PATH");
+    if (old_)
+      setenv("PATH", old_->c_str(), 1);
+    else
+      unsetenv("PATH");
   }
 
  private:

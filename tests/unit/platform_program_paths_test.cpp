@@ -1,11 +1,10 @@
-#include "platform/program_paths.h"
-
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <string>
 #include <vector>
 
+#include "platform/program_paths.h"
 #include "unit/temp_dir.h"
 
 namespace vix {
