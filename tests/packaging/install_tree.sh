@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # install_tree.sh BUILD_DIR: installs the build into a temporary prefix and checks the result:
 # exactly the files of installed_files.txt, valid desktop and AppStream data, an Exec line that
-# starts the installed program, and a program that finds its data files in PREFIX/share/vix.
+# starts the installed program, a manual page that covers its options, and a program that finds
+# its data files in PREFIX/share/vix.
 set -euo pipefail
 build=$1
 here=$(cd "$(dirname "$0")" && pwd)
@@ -25,6 +26,12 @@ appstreamcli validate --no-net "$prefix/share/metainfo/cz.vix.Vix.metainfo.xml" 
 exec_line=$(sed -n 's/^Exec=//p' "$prefix/share/applications/vix.desktop")
 program=$(PATH="$prefix/bin" command -v "${exec_line%% *}" || true)
 [ "$program" = "$prefix/bin/vix" ] || fail "Exec=$exec_line does not start $prefix/bin/vix"
+
+# It runs with no display, and its manual page names every option its --help lists.
+help=$(env -u DISPLAY -u WAYLAND_DISPLAY "$prefix/bin/vix" --help) || fail "vix --help failed"
+for option in $(grep -oE -- '--[a-z]+' <<<"$help" | sort -u); do
+  grep -qF -- "${option//-/\\-}" "$prefix/share/man/man1/vix.1" || fail "vix.1 lacks $option"
+done
 
 # Started from there, with no copy of the data beside it, the program finds its help (quitting
 # closes the help viewer) and hands its documentation from share/vix to the text viewer.
