@@ -27,6 +27,10 @@ class FrameView {
   virtual void FrameCommand(CommandId id) = 0;
   // The recent-file items of the "&Soubor" menu changed.
   virtual void RecentMenuChanged(const RecentMenuUpdate& update) = 0;
+  // The configuration is read, before the About box and the desktop's
+  // windows: the frame takes its stored placement now, so that they find
+  // it in place.
+  virtual void ConfigurationLoaded() {}
 };
 
 }  // namespace vix

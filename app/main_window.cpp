@@ -91,6 +91,7 @@ void MainWindow::LoadConfiguration() {
     std::error_code ec;
     std::filesystem::current_path(config_.working_directory, ec);
   }
+  frame_.ConfigurationLoaded();
   DialogValues about;
   platform_.RunDialog(AboutDialog(), about);
 }
@@ -226,6 +227,7 @@ void MainWindow::DocumentWindowCreated(int slot, DocumentWindow& doc,
 void MainWindow::DocumentWindowDestroyed(int slot, DocumentWindow& doc) {
   // Another document may come to the same address with the same revision.
   shown_caret_.reset();
+  primary_offer_.Forget(doc);
   if (recovery_) recovery_->Forget(slot);
   const int focus = documents_.ActiveDocument();
   if (focus == slot) documents_.SetFocusSlot(DocumentTable::kNoDocument);

@@ -29,6 +29,7 @@
 #include "editor/editor_state.h"
 #include "editor/key_editing.h"
 #include "editor/mouse_editing.h"
+#include "editor/primary_selection.h"
 #include "editor/text_view.h"
 #include "furniture/menu_hints.h"
 #include "furniture/status_line.h"
@@ -96,6 +97,10 @@ class MainWindow : public HubHost, public DocumentTableHost {
   void MouseDown(int x, int y);
   void MouseMove(int x, int y, bool left_button);
   void MouseUp();
+  // A double click selects a word; the middle button pastes the desktop's
+  // primary selection at the point.
+  void MouseDoubleClick(int x, int y);
+  void MiddleClick(int x, int y);
   // The right button: the edit menu, or the tag menu with Shift; the chosen
   // command is executed.
   void RightClick(bool shift);
@@ -181,6 +186,8 @@ class MainWindow : public HubHost, public DocumentTableHost {
   void ShowFormatNow();
   // Opens the help file at a topic.
   void ShowHelp(int context);
+  // The routing chain of ExecuteCommand.
+  void RouteCommand(CommandId id);
   bool HandleFocusCommand(CommandId id);
   void NextWindow();
   void ShowDocumentation();
@@ -219,6 +226,8 @@ class MainWindow : public HubHost, public DocumentTableHost {
   void RebuildRecentFilesMenu();
   void UpdateWindowBar();
   bool ToolbarCaptured() const;
+  // What the user's input selected goes to the primary selection.
+  void OfferSelection() { primary_offer_.Update(documents_.ActiveWindow()); }
 
   Platform& platform_;
   FrameView& frame_;
@@ -282,6 +291,7 @@ class MainWindow : public HubHost, public DocumentTableHost {
     bool operator==(const CaretSeen&) const = default;
   };
   std::optional<CaretSeen> shown_caret_;
+  PrimarySelectionOffer primary_offer_;
   IndicatorStates shown_indicators_;
   bool indicators_shown_ = false;
 };

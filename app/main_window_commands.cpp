@@ -113,6 +113,7 @@ void MainWindow::BuildDocumentCommands() {
          v.RepaintAll();
        }},
       {cmd::kDelete, [](TextView& v) { v.Document().DeleteSelection(); }},
+      {cmd::kSelectAll, &SelectAllInView},
       {cmd::kUndo, &UndoInView},
   };
 }
@@ -187,6 +188,12 @@ bool MainWindow::HandleFocusCommand(CommandId id) {
 }
 
 void MainWindow::ExecuteCommand(CommandId id) {
+  RouteCommand(id);
+  // Select all, a find: what is selected now goes to the primary selection.
+  OfferSelection();
+}
+
+void MainWindow::RouteCommand(CommandId id) {
   if (HandleFocusCommand(id)) return;
   if (auto it = main_commands_.find(id); it != main_commands_.end()) {
     it->second();

@@ -7,6 +7,7 @@ namespace vix {
 
 void MainWindow::KeyDown(EditKey key) {
   if (DocumentUi* ui = ActiveUi()) ui->keys.KeyDown(key);
+  OfferSelection();
 }
 
 void MainWindow::KeyUp(EditKey key, bool shift_physical, bool ctrl_physical) {
@@ -44,6 +45,16 @@ void MainWindow::MouseMove(int x, int y, bool left_button) {
 
 void MainWindow::MouseUp() {
   if (DocumentUi* ui = ActiveUi()) ui->mouse.LeftButtonUp();
+  OfferSelection();
+}
+
+void MainWindow::MouseDoubleClick(int x, int y) {
+  if (DocumentUi* ui = ActiveUi()) ui->mouse.LeftButtonDoubleClick(x, y);
+  OfferSelection();
+}
+
+void MainWindow::MiddleClick(int x, int y) {
+  if (DocumentUi* ui = ActiveUi()) ui->mouse.MiddleButtonDown(x, y);
 }
 
 void MainWindow::RightClick(bool shift) {

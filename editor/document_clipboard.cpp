@@ -20,9 +20,16 @@ void DocumentWindow::CutToClipboard() {
 }
 
 void DocumentWindow::PasteFromClipboard(LineWrap wrap) {
+  PasteText(platform_.GetClipboardText(), wrap);
+}
+
+void DocumentWindow::PastePrimarySelection(LineWrap wrap) {
+  PasteText(platform_.GetPrimarySelection(), wrap);
+}
+
+void DocumentWindow::PasteText(std::optional<std::string> text, LineWrap wrap) {
   const EditScope edit(*this);
   const std::uint16_t from = sel_start_;
-  auto text = platform_.GetClipboardText();
   // Clipboard text ends at its first NUL, which document text never holds.
   if (text) text->resize(text->find('\0') == std::string::npos ? text->size() : text->find('\0'));
   if (text && !text->empty()) {

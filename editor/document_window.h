@@ -91,6 +91,8 @@ class DocumentWindow {
   void CutToClipboard();
   void CopyToClipboard();
   void PasteFromClipboard(LineWrap wrap);
+  // The same with the desktop's primary selection (a middle click).
+  void PastePrimarySelection(LineWrap wrap);
 
   // Typing in overwrite mode: the character at the caret (selection empty)
   // becomes `c` and the caret moves past it; the length stays. False at
@@ -125,6 +127,7 @@ class DocumentWindow {
  private:
   class EditScope;
   void Splice(std::uint16_t pos, std::uint16_t remove, DocTextView insert);
+  void PasteText(std::optional<std::string> utf8, LineWrap wrap);
 
   Platform& platform_;
   DocumentObserver* observer_ = nullptr;

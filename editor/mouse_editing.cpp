@@ -5,6 +5,7 @@
 #include "editor/document_window.h"
 #include "editor/text_view.h"
 #include "editor/view_paint.h"
+#include "editor/word_selection.h"
 #include "platform/platform.h"
 #include "resources/popup_menus.h"
 
@@ -51,6 +52,22 @@ void MouseEditing::MouseMove(int x, int y, bool left_button) {
 }
 
 void MouseEditing::LeftButtonUp() { view_.SetMouseCaptured(false); }
+
+void MouseEditing::LeftButtonDoubleClick(int x, int y) {
+  view_.SetMouseCaptured(false);
+  const TextSpan word = WordAt(doc_.Characters(), PositionFromPoint(x, y));
+  doc_.SetSelReversed(false);
+  doc_.SetSelection(word.start, word.end);
+}
+
+void MouseEditing::MiddleButtonDown(int x, int y) {
+  const std::uint16_t p = PositionFromPoint(x, y);
+  view_.HideCaret();
+  doc_.SetSelReversed(false);
+  doc_.SetSelection(p, p);
+  doc_.PastePrimarySelection(view_.Wrap());
+  view_.RestoreCaret();
+}
 
 std::optional<CommandId> RightButtonMenu(Platform& platform, bool shift) {
   const PopupMenu& menu = shift ? HotMenu() : EditMenu();

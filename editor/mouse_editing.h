@@ -24,6 +24,12 @@ class MouseEditing {
   // Moves without the left button, or without the capture, do nothing.
   void MouseMove(int x, int y, bool left_button);
   void LeftButtonUp();
+  // A double click selects the word under the point (WordAt), the caret at
+  // its end; moving the mouse afterwards changes nothing.
+  void LeftButtonDoubleClick(int x, int y);
+  // The middle button, as in X programs: the caret goes to the point, then
+  // the primary selection's text goes in there as a paste does.
+  void MiddleButtonDown(int x, int y);
 
  private:
   DocumentWindow& doc_;

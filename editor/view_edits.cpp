@@ -11,6 +11,12 @@ void PasteIntoView(TextView& view) {
   view.RestoreCaret();
 }
 
+void SelectAllInView(TextView& view) {
+  DocumentWindow& doc = view.Document();
+  doc.SetSelection(0, doc.GetTextLength());
+  doc.SetSelReversed(doc.GetTextLength() > 0);
+}
+
 void UndoInView(TextView& view) {
   DocumentWindow& doc = view.Document();
   if (!doc.CanUndo()) return;

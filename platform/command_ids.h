@@ -227,6 +227,7 @@ constexpr CommandId kUndo = 24325;
 constexpr CommandId kFind = 24326;
 constexpr CommandId kReplace = 24327;
 constexpr CommandId kFindNext = 24328;
+constexpr CommandId kSelectAll = 24329;
 constexpr CommandId kNew = 24331;
 constexpr CommandId kOpen = 24332;
 constexpr CommandId kSave = 24333;

@@ -48,6 +48,11 @@ class Platform {
   virtual bool ClipboardHasText() = 0;
   virtual std::optional<std::string> GetClipboardText() = 0;
   virtual bool SetClipboardText(std::string_view utf8) = 0;
+  // The desktop's primary selection (X11): the text selected last in any
+  // program, which a middle click pastes. Offering it leaves the clipboard
+  // alone; a desktop without one keeps nothing and gives nothing.
+  virtual void OfferPrimarySelection(std::string_view utf8) = 0;
+  virtual std::optional<std::string> GetPrimarySelection() = 0;
 
   virtual ClockTime Now() = 0;
   virtual MachineFacts Machine() = 0;

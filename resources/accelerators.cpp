@@ -55,11 +55,17 @@ constexpr Accelerator kAcc[] = {
     {.ctrl = true, .key = ".", .command = cmd::kEntityGt},
     {.ctrl = true, .key = "D", .command = cmd::kDeleteTag, .character = 4, .menu_highlight = false},
     {.alt = true, .key = "Backspace", .command = cmd::kUndo},
+    // The clipboard keys of other programs, where the keys above leave them
+    // free (Ctrl+Z and Ctrl+Y stay with the line deletion).
+    {.ctrl = true, .key = "C", .command = cmd::kCopy},
+    {.ctrl = true, .key = "X", .command = cmd::kCut},
+    {.ctrl = true, .key = "V", .command = cmd::kPaste},
+    {.ctrl = true, .key = "A", .command = cmd::kSelectAll},
 };
 
 // Keys the document window's edit control handles itself (editor/
 // key_editing.cpp), not through the accelerator table; the edit menu shows
-// them beside the commands they match.
+// them beside the commands they match, before any accelerator.
 struct EditControlKey {
   CommandId command;
   std::string_view keys;
@@ -118,10 +124,10 @@ std::optional<CommandId> FindAccelerator(std::string_view keys) {
 }
 
 std::string ShortcutText(CommandId id) {
-  for (const Accelerator& a : kAcc)
-    if ((a.shown_on != 0 ? a.shown_on : a.command) == id) return MenuKeys(a);
   for (const EditControlKey& k : kEditControlKeys)
     if (k.command == id) return std::string(k.keys);
+  for (const Accelerator& a : kAcc)
+    if ((a.shown_on != 0 ? a.shown_on : a.command) == id) return MenuKeys(a);
   return {};
 }
 

@@ -284,6 +284,7 @@ constexpr CommandInfo kCommands[] = {
     {cmd::kFind, "&Najdi", kDocument, kHub, "Vyhledání textu (Ctrl+F)"},
     {cmd::kReplace, "&Zaměň", kDocument, kHub, "Vyhledání a záměna textu"},
     {cmd::kFindNext, "&Další", kDocument, kHub, "Vyhledání dalšího výskytu textu (F3)"},
+    {cmd::kSelectAll, "Vybr&at vše", kDocument, kFocus, "Označení celého textu dokumentu (Ctrl+A)"},
     {cmd::kNew, "&Nový", kAnyTime, kMain, "Nový soubor (Ctrl+N)"},
     {cmd::kOpen, "&Otevřít", kAnyTime, kMain, "Otevření existujícího souboru (Ctrl+O)"},
     {cmd::kSave, "U&ložit", kDocument, kHub, "Uložení souboru (Ctrl+S)"},

@@ -60,6 +60,9 @@ class BatchPlatform : public Platform {
   bool ClipboardHasText() override { return clipboard_.has_value(); }
   std::optional<std::string> GetClipboardText() override { return clipboard_; }
   bool SetClipboardText(std::string_view utf8) override;
+  // Private to the run as well; no directive reads it.
+  void OfferPrimarySelection(std::string_view utf8) override { primary_ = std::string(utf8); }
+  std::optional<std::string> GetPrimarySelection() override { return primary_; }
 
   ClockTime Now() override;
 
@@ -110,6 +113,7 @@ class BatchPlatform : public Platform {
   std::deque<Queued<CommandId>> popups_;
   std::array<int, std::size_t(Service::kCount)> failures_{};
   std::optional<std::string> clipboard_;
+  std::optional<std::string> primary_;
   std::optional<ClockTime> fixed_clock_;
   std::optional<MachineFacts> fixed_machine_;
   bool starting_up_ = false;

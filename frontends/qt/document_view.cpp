@@ -266,6 +266,8 @@ void DocumentView::mousePressEvent(QMouseEvent* event) {
   const QPoint p = event->position().toPoint();
   if (event->button() == Qt::LeftButton)
     host_.Main().MouseDown(p.x(), p.y());
+  else if (event->button() == Qt::MiddleButton)
+    host_.Main().MiddleClick(p.x(), p.y());
   else if (event->button() == Qt::RightButton)
     host_.Main().RightClick(event->modifiers() & Qt::ShiftModifier);
   host_.ViewEdited();
@@ -281,6 +283,17 @@ void DocumentView::mouseMoveEvent(QMouseEvent* event) {
 void DocumentView::mouseReleaseEvent(QMouseEvent* event) {
   if (!view_ || event->button() != Qt::LeftButton) return;
   host_.Main().MouseUp();
+  host_.ViewEdited();
+}
+
+// The second press of a double click; other buttons press as before.
+void DocumentView::mouseDoubleClickEvent(QMouseEvent* event) {
+  if (!view_ || event->button() != Qt::LeftButton) {
+    mousePressEvent(event);
+    return;
+  }
+  const QPoint p = event->position().toPoint();
+  host_.Main().MouseDoubleClick(p.x(), p.y());
   host_.ViewEdited();
 }
 

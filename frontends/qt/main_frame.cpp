@@ -104,7 +104,6 @@ MainFrame::~MainFrame() {
 
 void MainFrame::Start() {
   main_->Start();
-  RestorePlacement();
   Refresh();
   timer_.start(kTickMs);
 }
@@ -145,6 +144,10 @@ void MainFrame::LayoutFurniture() {
   place(window_bar_, l.window_bar);
   place(mdi_, l.client);
   main_->menu_hints().ClearMenuOpen();
+  const QSize client = ClientSize();
+  const ScreenSize screen = ScreenAroundClient(client.width(), client.height());
+  main_->documents().SetScreen(screen.width, screen.work_height);
+  FitDocuments();
 }
 
 void MainFrame::CommandChanged(CommandId id) {
@@ -337,10 +340,11 @@ void MainFrame::DocumentCreated(int slot, TextView& view,
   sub->installEventFilter(this);
   views_[slot] = dv;
   subs_[slot] = sub;
-  const WindowPlacement at =
-      placement ? *placement
-                : NewWindowPlacement(main_->DocumentCount(), mdi_->width(), mdi_->height());
-  sub->setGeometry(at.x, at.y, at.width, at.height);
+  const QSize client = ClientSize();
+  wanted_[slot] = placement ? *placement
+                            : NewWindowPlacement(main_->DocumentCount(), client.width(),
+                                                 client.height());
+  FitDocument(slot);
   sub->show();
   ActivateDocument(slot);
 }
@@ -395,6 +399,32 @@ void MainFrame::FrameCommand(CommandId id) {
 
 void MainFrame::CloseAll() { main_->CloseAll(); }
 
+QSize MainFrame::ClientSize() const { return mdi_->viewport()->size(); }
+
+void MainFrame::FitDocuments() {
+  for (int slot = 0; slot < DocumentTable::kSlots; ++slot) FitDocument(slot);
+}
+
+// Maximised and minimised windows are the MDI client's to place.
+void MainFrame::FitDocument(int slot) {
+  QMdiSubWindow* sub = subs_[slot];
+  if (!sub || sub->isMaximized() || sub->isMinimized()) return;
+  const QSize client = ClientSize();
+  const WindowPlacement at = FitInClient(wanted_[slot], client.width(), client.height());
+  sub->setGeometry(at.x, at.y, at.width, at.height);
+}
+
+// A move or resize that FitDocument did not make is the user's (or tile's
+// and cascade's): the window wants that place from now on.
+void MainFrame::DocumentMoved(int slot) {
+  QMdiSubWindow* sub = subs_[slot];
+  if (!sub || sub->isMaximized() || sub->isMinimized()) return;
+  const QSize client = ClientSize();
+  const QRect g = sub->geometry();
+  const WindowPlacement now{g.x(), g.y(), g.width(), g.height()};
+  if (now != FitInClient(wanted_[slot], client.width(), client.height())) wanted_[slot] = now;
+}
+
 // Minimised documents line up along the bottom of the client.
 void MainFrame::ArrangeIcons() {
   int x = 0;
@@ -410,6 +440,8 @@ void MainFrame::ArrangeIcons() {
 bool MainFrame::eventFilter(QObject* watched, QEvent* event) {
   if (watched == client_ && event->type() == QEvent::Resize) {
     LayoutFurniture();
+  } else if (event->type() == QEvent::Move || event->type() == QEvent::Resize) {
+    if (const int slot = SlotOf(watched); slot != DocumentTable::kNoDocument) DocumentMoved(slot);
   } else if (event->type() == QEvent::Close) {
     const int slot = SlotOf(watched);
     if (slot != DocumentTable::kNoDocument) {

@@ -58,6 +58,7 @@ class MainFrame : public QMainWindow,
   void ActivateDocument(int slot) override;
   void FrameCommand(CommandId id) override;
   void RecentMenuChanged(const RecentMenuUpdate& update) override;
+  void ConfigurationLoaded() override { RestorePlacement(); }
 
   // DocumentViewHost.
   MainWindow& Main() override { return *main_; }
@@ -91,6 +92,12 @@ class MainFrame : public QMainWindow,
   void ArrangeIcons();
   void RestorePlacement();
   void StorePlacement();
+  // Document windows keep the place and size they want (as placed, or as
+  // the user last moved them) as far as the MDI client lets them.
+  QSize ClientSize() const;
+  void FitDocuments();
+  void FitDocument(int slot);
+  void DocumentMoved(int slot);
 
   std::unique_ptr<MainWindow> main_;
   QMdiArea* mdi_ = nullptr;
@@ -102,6 +109,7 @@ class MainFrame : public QMainWindow,
   std::optional<ToolTip> shown_tip_;
   std::array<DocumentView*, DocumentTable::kSlots> views_{};
   std::array<QMdiSubWindow*, DocumentTable::kSlots> subs_{};
+  std::array<WindowPlacement, DocumentTable::kSlots> wanted_{};
   std::unordered_map<CommandId, std::vector<QAction*>> menu_actions_;
   std::vector<QMenu*> top_menus_;
   bool menus_filled_ = false;

@@ -205,6 +205,20 @@ bool QtPlatform::SetClipboardText(std::string_view utf8) {
   return true;
 }
 
+void QtPlatform::OfferPrimarySelection(std::string_view utf8) {
+  QClipboard* clipboard = QGuiApplication::clipboard();
+  if (!clipboard || !clipboard->supportsSelection()) return;
+  clipboard->setText(QString::fromStdString(ToDesktopLineBreaks(utf8)), QClipboard::Selection);
+}
+
+std::optional<std::string> QtPlatform::GetPrimarySelection() {
+  QClipboard* clipboard = QGuiApplication::clipboard();
+  if (!clipboard || !clipboard->supportsSelection()) return std::nullopt;
+  const QString text = clipboard->text(QClipboard::Selection);
+  if (text.isEmpty()) return std::nullopt;
+  return ToDocumentLineBreaks(text.toStdString());
+}
+
 ClockTime QtPlatform::Now() {
   const QDateTime now = QDateTime::currentDateTime();
   const QDate d = now.date();
@@ -224,7 +238,7 @@ bool QtPlatform::OpenInBrowser(std::string_view target) {
 bool QtPlatform::ShowHelp(std::string_view help_file, int context) {
   if (!help_) help_ = std::make_unique<HelpViewer>();
   if (!help_->Load(ToQString(help_file))) return false;
-  help_->ShowTopic(context);
+  help_->ShowTopic(context, owner_);
   return true;
 }
 

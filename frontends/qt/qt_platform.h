@@ -48,6 +48,9 @@ class QtPlatform : public Platform {
   bool ClipboardHasText() override;
   std::optional<std::string> GetClipboardText() override;
   bool SetClipboardText(std::string_view utf8) override;
+  // X11's selection; nothing where the desktop has none.
+  void OfferPrimarySelection(std::string_view utf8) override;
+  std::optional<std::string> GetPrimarySelection() override;
 
   ClockTime Now() override;
 

@@ -1,43 +1,10 @@
-#include <gtest/gtest.h>
-
-#include <QApplication>
-#include <QKeyEvent>
-
-#include "editor/document_window.h"
-#include "frontends/qt/main_frame.h"
-#include "qt_app.h"
-#include "tests/unit/fake_platform.h"
-#include "tests/unit/temp_dir.h"
+#include "frame_fixture.h"
+#include "platform/command_ids.h"
 
 namespace vix {
 namespace {
 
-// A main frame with one untitled document holding `text`, shown and active.
-struct FrameTest : ::testing::Test {
-  FrameTest() {
-    frame.show();
-    frame.Start();
-    frame.main().documents().CreateUntitled();
-    QApplication::setActiveWindow(&frame);
-    QApplication::processEvents();
-  }
-
-  DocumentWindow& Doc() { return *frame.main().ActiveDocument(); }
-
-  // A key press as the window system delivers it: shortcuts first.
-  void Press(Qt::Key key, Qt::KeyboardModifiers mods, const QString& text = {}) {
-    QWidget* target = QApplication::focusWidget();
-    QKeyEvent press(QEvent::KeyPress, key, mods, text);
-    QApplication::sendEvent(target, &press);
-    QKeyEvent release(QEvent::KeyRelease, key, mods, text);
-    QApplication::sendEvent(target, &release);
-  }
-
-  bool application_ = (test::EnsureQtApp(), true);
-  test::TempDir dir;
-  test::FakePlatform platform;
-  MainFrame frame{platform, dir.Path("vix.dsk"), "", ""};
-};
+using test::FrameTest;
 
 TEST_F(FrameTest, CtrlBWrapsTheSelectionInBold) {
   Doc().InsertText("one two");
@@ -52,6 +19,30 @@ TEST_F(FrameTest, AGreyedCommandsShortcutDoesNothing) {
   frame.main().EnableCommand(601, false);
   Press(Qt::Key_B, Qt::ControlModifier);
   EXPECT_EQ(Doc().Text(), "one two");
+}
+
+// The clipboard keys of other programs reach the edit menu's commands (each
+// tick greys or enables them as the menu's items); the table's own Ctrl+Z
+// keeps deleting the line.
+TEST_F(FrameTest, ClipboardKeysRunTheEditCommands) {
+  Doc().InsertText("one\r\ntwo");
+  Press(Qt::Key_A, Qt::ControlModifier);
+  EXPECT_EQ(Doc().SelStart(), 0);
+  EXPECT_EQ(Doc().SelEnd(), 8);
+  frame.Tick();
+  Press(Qt::Key_C, Qt::ControlModifier);
+  EXPECT_EQ(platform.clipboard, "one\r\ntwo");
+  Doc().SetSelection(0, 3);
+  frame.Tick();
+  Press(Qt::Key_X, Qt::ControlModifier);
+  EXPECT_EQ(platform.clipboard, "one");
+  EXPECT_EQ(Doc().Text(), "\r\ntwo");
+  Doc().SetSelection(5, 5);
+  frame.Tick();
+  Press(Qt::Key_V, Qt::ControlModifier);
+  EXPECT_EQ(Doc().Text(), "\r\ntwoone");
+  Press(Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(Doc().Text(), "\r\n");
 }
 
 TEST_F(FrameTest, TypedCharactersGoInAsCp1250OrAsReferences) {

@@ -47,6 +47,44 @@ TEST_F(ViewFixture, DragSelectsFromThePressPoint) {
   EXPECT_FALSE(doc.SelReversed());
 }
 
+// The press and release before the double click select nothing; the double
+// click takes the word, and a jitter of the mouse before the release keeps it.
+TEST_F(ViewFixture, DoubleClickSelectsTheWordUnderThePoint) {
+  SetText("<P>one\r\n<A HREF=\"x.htm\">");
+  mouse.LeftButtonDown(8 * 6, 16);
+  mouse.LeftButtonUp();
+  mouse.LeftButtonDoubleClick(8 * 6, 16);
+  EXPECT_EQ(doc.GetSubText(doc.SelStart(), doc.SelEnd()), U"HREF");
+  EXPECT_EQ(doc.CaretPos(), doc.SelEnd());
+  EXPECT_FALSE(view.MouseCaptured());
+  mouse.MouseMove(8 * 9, 16, true);
+  EXPECT_EQ(doc.GetSubText(doc.SelStart(), doc.SelEnd()), U"HREF");
+  mouse.LeftButtonDoubleClick(8 * 30, 0);  // right of "<P>one": its last word
+  EXPECT_EQ(doc.GetSubText(doc.SelStart(), doc.SelEnd()), U"one");
+}
+
+// As in X programs: the caret goes to the point, whatever was selected, and
+// the primary selection goes in there as a paste; the clipboard plays no
+// part.
+TEST_F(ViewFixture, MiddleClickPastesThePrimarySelectionAtThePoint) {
+  SetText("0123456789");
+  doc.SetSelection(0, 3);
+  platform.primary = "ab";
+  platform.clipboard = "clip";
+  platform.has_clipboard = true;
+  mouse.MiddleButtonDown(8 * 5, 0);
+  EXPECT_EQ(doc.Text(), "01234ab56789");
+  EXPECT_EQ(doc.SelStart(), 7);
+  EXPECT_EQ(doc.SelEnd(), 7);
+  EXPECT_TRUE(doc.IsModified());
+
+  platform.primary.reset();  // nothing selected anywhere: only the caret moves
+  mouse.MiddleButtonDown(8 * 2, 0);
+  EXPECT_EQ(doc.Text(), "01234ab56789");
+  EXPECT_EQ(doc.CaretPos(), 2);
+  EXPECT_EQ(platform.clipboard, "clip");
+}
+
 TEST_F(ViewFixture, RightClickShowsTheEditOrTheTagMenu) {
   platform.menu_choice = 24321;
   EXPECT_EQ(RightButtonMenu(platform, false), 24321);

@@ -21,6 +21,7 @@ class FakePlatform : public Platform {
   int beeps = 0;
   std::string clipboard;
   bool has_clipboard = false;
+  std::optional<std::string> primary;  // the desktop's primary selection
   bool clipboard_fails = false;
   std::vector<std::string> launched;
   ClockTime clock;
@@ -84,6 +85,8 @@ class FakePlatform : public Platform {
     has_clipboard = true;
     return true;
   }
+  void OfferPrimarySelection(std::string_view t) override { primary = std::string(t); }
+  std::optional<std::string> GetPrimarySelection() override { return primary; }
   ClockTime Now() override { return clock; }
   bool Launch(std::string_view cmd, std::string_view dir) override {
     launched.push_back(std::string(cmd) + " @ " + std::string(dir));
