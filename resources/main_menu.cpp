@@ -28,8 +28,8 @@ MenuItem FileMenu() {
 MenuItem EditMenu() {
   return Popup("E&ditace",
                {Item(cmd::kUndo), Separator(), Item(cmd::kCut), Item(cmd::kCopy), Item(cmd::kPaste),
-                Item(cmd::kDelete), Item(cmd::kSelectAll), Separator(), Item(cmd::kDeleteTag), Separator(),
-                Item(cmd::kSwitchEncoding), Separator(),
+                Item(cmd::kDelete), Item(cmd::kSelectAll), Separator(), Item(cmd::kDeleteTag),
+                Separator(), Item(cmd::kSwitchEncoding), Separator(),
                 Popup("Če&ština", {Item(cmd::kCzechKeyboard), Item(cmd::kZYSwap)})});
 }
 

@@ -179,10 +179,9 @@ bool HelpViewer::FindInShownTopic(Direction direction, bool from_edge) {
     from = QTextCursor(document);
     if (direction == Direction::kBackward) from.movePosition(QTextCursor::End);
   }
-  const QTextCursor hit =
-      document->find(find_->text(), from,
-                     direction == Direction::kBackward ? QTextDocument::FindBackward
-                                                       : QTextDocument::FindFlags());
+  const QTextCursor hit = document->find(
+      find_->text(), from,
+      direction == Direction::kBackward ? QTextDocument::FindBackward : QTextDocument::FindFlags());
   if (hit.isNull()) return false;
   text_->setTextCursor(hit);
   text_->ensureCursorVisible();

@@ -341,9 +341,9 @@ void MainFrame::DocumentCreated(int slot, TextView& view,
   views_[slot] = dv;
   subs_[slot] = sub;
   const QSize client = ClientSize();
-  wanted_[slot] = placement ? *placement
-                            : NewWindowPlacement(main_->DocumentCount(), client.width(),
-                                                 client.height());
+  wanted_[slot] = placement
+                      ? *placement
+                      : NewWindowPlacement(main_->DocumentCount(), client.width(), client.height());
   FitDocument(slot);
   sub->show();
   ActivateDocument(slot);

@@ -36,8 +36,7 @@ TEST(HelpPlacement, TheWindowEndsWhollyOnTheScreen) {
     EXPECT_EQ(inner.size(), c.size) << c.available.width();
     EXPECT_TRUE(c.available.contains(inner.marginsAdded(frame))) << c.available.width();
   }
-  const QRect centred =
-      PlaceOnScreen({880, 440}, {100, 100, 1200, 800}, {0, 0, 1600, 1000}, frame);
+  const QRect centred = PlaceOnScreen({880, 440}, {100, 100, 1200, 800}, {0, 0, 1600, 1000}, frame);
   EXPECT_EQ(centred.center(), QRect(100, 100, 1200, 800).center());
 }
 

@@ -1,8 +1,8 @@
-#include "editor/word_selection.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
+
+#include "editor/word_selection.h"
 
 namespace vix {
 namespace {
