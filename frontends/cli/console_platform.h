@@ -31,6 +31,8 @@ class ConsolePlatform : public Platform {
   bool ClipboardHasText() override { return false; }
   std::optional<std::string> GetClipboardText() override { return std::nullopt; }
   bool SetClipboardText(std::string_view) override { return false; }
+  void OfferPrimarySelection(std::string_view) override {}
+  std::optional<std::string> GetPrimarySelection() override { return std::nullopt; }
   ClockTime Now() override;
   MachineFacts Machine() override { return ReadMachineFacts(); }
   bool Launch(std::string_view, std::string_view) override { return false; }
