@@ -38,6 +38,18 @@ std::size_t NextLineStart(std::u32string_view t, std::size_t start, std::size_t&
   return t.size() + 1;
 }
 
+// End of the drawn part of the line starting at `start`: its line break or
+// the end of its first kMaxDrawnChars characters, whichever comes first.
+// Unlike NextLineStart, it never crosses the rest of a very long line.
+std::size_t DrawnLineEnd(std::u32string_view t, std::size_t start) {
+  const std::size_t limit = std::min(t.size(), start + kMaxDrawnChars);
+  const std::u32string_view head = t.substr(0, limit);
+  for (std::size_t i = head.find(U'\r', start); i != std::u32string_view::npos;
+       i = head.find(U'\r', i + 1))
+    if (IsBreakAt(t, i)) return i;
+  return limit;
+}
+
 // The colour and state of each character of one line.
 struct LineColours {
   std::array<TagColour, kMaxDrawnChars> colour;
@@ -136,8 +148,15 @@ void PaintLines(std::u32string_view text, const PaintContext& context, std::uint
   std::size_t pos = scan_from_pos;
   for (std::uint32_t n = scan_from; n <= draw_last; ++n) {
     const bool draw = n >= draw_first;
+    // The last line's successor is not needed: only its drawn part is found.
     std::size_t end = text.size();
-    const std::size_t next = pos < text.size() ? NextLineStart(text, pos, end) : text.size() + 1;
+    std::size_t next = text.size() + 1;
+    if (pos < text.size()) {
+      if (n == draw_last)
+        end = DrawnLineEnd(text, pos);
+      else
+        next = NextLineStart(text, pos, end);
+    }
     if (pos >= text.size() || end == pos) {
       if (draw)
         out.bands.push_back(
