@@ -153,7 +153,7 @@ void MainFrame::LayoutFurniture() {
 void MainFrame::CommandChanged(CommandId id) {
   const bool on = main_->commands().IsEnabled(id);
   // The main window keeps the toolbar buttons' states; they only need drawing.
-  for (ToolbarWidget* t : tools_) t->update();
+  for (ToolbarWidget* t : tools_) t->CommandChanged(id);
   if (auto it = menu_actions_.find(id); it != menu_actions_.end())
     for (QAction* a : it->second) {
       // Only a checked item shows the mark, as in a plain menu.

@@ -96,6 +96,11 @@ void ToolbarWidget::paintEvent(QPaintEvent*) {
   if (auto mark = MarkRect(toolbar_, height())) DrawMark(p, ToQRect(*mark));
 }
 
+void ToolbarWidget::CommandChanged(CommandId id) {
+  for (const ToolButton& b : toolbar_.Buttons())
+    if (b.command == id) update(ToQRect(b.rect));
+}
+
 void ToolbarWidget::Act(const ToolbarAction& action) {
   update();
   host_.ToolbarActed(action);

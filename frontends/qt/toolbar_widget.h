@@ -30,6 +30,8 @@ class ToolbarWidget : public QWidget {
   const Toolbar& model() const { return toolbar_; }
   // The timer's hover move while the pointer rests over the toolbar.
   void TickMove();
+  // A command's state changed: its buttons, if any, are drawn again.
+  void CommandChanged(CommandId id);
 
  protected:
   void paintEvent(QPaintEvent* event) override;
